@@ -1,0 +1,224 @@
+#include "uAlgs.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "pila.h"
+
+const TAlgoritmos::TEntradaAlg TAlgoritmos::FTabla[NumAlgs] = {
+    {"Ordenación Inserción", &TAlgoritmos::OrdInsercion, nullptr},
+    {"Ordenación Selección", &TAlgoritmos::OrdSeleccion, nullptr},
+    {"Ordenación Burbuja", &TAlgoritmos::OrdBurbuja, nullptr},
+    {"Ordenación Burbuja (sac)", &TAlgoritmos::OrdBurbujaSac, nullptr},
+    {"Ordenación Shell (h,1)", &TAlgoritmos::OrdShellH1, nullptr},
+    {"Ordenación Shell (3h+1)", &TAlgoritmos::OrdShell3h1, nullptr},
+    {"Ordenación Fusión", nullptr, &TAlgoritmos::OrdFusion},
+    {"Ordenación Rápida (v1a)", nullptr, &TAlgoritmos::OrdRapidaV1a},
+    {"Ordenación Rápida (v1b)", nullptr, &TAlgoritmos::OrdRapidaV1b},
+    {"Ordenación Rápida (v2)", nullptr, &TAlgoritmos::OrdRapidaV2},
+    {"Ordenación Rápida (m3)", nullptr, &TAlgoritmos::OrdRapidaM3},
+    {"Ordenación Rápida (m3*)", nullptr, &TAlgoritmos::OrdRapidaM3x},
+    {"Ordenación Monticulos", &TAlgoritmos::OrdMonticulos, nullptr},
+    {"Ordenación Dos Tercios", nullptr, &TAlgoritmos::OrdDosTercios},
+};
+
+namespace {
+
+const char* const ErrIndiceTam = "Indice de tamaño fuera de rango!";
+const char* const ErrNumAlg = "Número de algoritmo fuera de rango!";
+
+// Up to this size the recursive sorts fit in an ordinary thread's stack.
+constexpr int MaxTamPilaNormal = 20000;
+// Generous enough for unoptimised and sanitised builds.
+constexpr std::size_t BytesPorNivel = 512;
+
+// Nearest integer, a half to the even neighbour, limited to lo..hi; NaN gives lo.
+std::int32_t RedondearEntre(long double x, std::int32_t lo, std::int32_t hi)
+{
+    if (!(x >= lo)) return lo;
+    if (x >= hi) return hi;
+    return static_cast<std::int32_t>(std::nearbyintl(x));
+}
+
+}  // namespace
+
+TAlgoritmos::TAlgoritmos()
+{
+    FNube = true;
+    CrearTams(100, 10000, 200);
+    FijarInicializacion(tiPermutacion, 0.0);
+    FijarMedida(mComparaciones, 1.0, 1.0, 5.0);
+}
+
+void TAlgoritmos::NombreAlgoritmo(int a, std::string& nombre) const
+{
+    if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
+    nombre = FTabla[a].nombre;
+}
+
+int TAlgoritmos::Tam(int i) const
+{
+    if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    return FTams[i];
+}
+
+void TAlgoritmos::FijarInicializacion(TTipoIni tipo, double param)
+{
+    FTipoIni = tipo;
+    FParamIni = param;
+}
+
+void TAlgoritmos::FijarMedida(TMedida medida, double pesoComp, double pesoMov, double pesoLlam)
+{
+    FMedida = medida;
+    if (pesoComp >= 0) FPesoComp = pesoComp;
+    if (pesoMov >= 0) FPesoMov = pesoMov;
+    if (pesoLlam >= 0) FPesoLlam = pesoLlam;
+}
+
+void TAlgoritmos::CrearTams(int minimo, int maximo, int incremento)
+{
+    if (incremento == 0) throw EVartelo("División por cero");
+    if (incremento < 0) throw EVartelo("El incremento no puede ser negativo!");
+    if (minimo < 0) throw EVartelo("El mínimo no puede ser negativo!");
+    if (minimo > maximo) throw EVartelo("El mínimo no puede ser mayor que el máximo!");
+    if (maximo > MaxTam) throw EVartelo("El máximo no puede pasar de 10000000!");
+    if (std::int64_t{maximo} + incremento > std::numeric_limits<std::int32_t>::max())
+        throw EVartelo("El máximo más el incremento no puede pasar de 2147483647!");
+    const int cuenta = (maximo - minimo + 1) / incremento;
+    if (cuenta > MaxNumTams) throw EVartelo("La lista no puede tener más de 100000 tamaños!");
+
+    std::vector<std::int32_t> tams;
+    tams.reserve(cuenta + 1);
+    for (int valor = minimo; valor <= maximo; valor += incremento) tams.push_back(valor);
+
+    const std::size_t largo = static_cast<std::size_t>(tams.back()) + 1;
+    if (largo > FVector.size()) {
+        try {
+            std::vector<std::int32_t> vector(largo), aux(largo);
+            FVector.swap(vector);
+            FAux.swap(aux);
+        } catch (const std::bad_alloc&) {
+            throw EVartelo("No hay memoria para vectores de ese tamaño!");
+        }
+    }
+    FTams.swap(tams);
+}
+
+std::uint32_t TAlgoritmos::Random(std::uint32_t r)
+{
+    FSemilla = FSemilla * 134775813u + 1u;
+    return static_cast<std::uint32_t>((std::uint64_t{r} * FSemilla) >> 32);
+}
+
+// Each size index stands for the stretch between the midpoints with its neighbours.
+int TAlgoritmos::TamAzar(int i)
+{
+    const int h = NumTams() - 1;
+    const std::vector<std::int32_t>& t = FTams;
+    if (h == 0) return 1 + static_cast<int>(Random(t[0]));
+    if (i == 0) return 1 + static_cast<int>(Random((t[0] + t[1]) / 2));
+    const int lo = (t[i - 1] + t[i]) / 2;
+    const int hi = i == h ? t[h] : (t[i] + t[i + 1]) / 2;
+    return lo + static_cast<int>(Random(hi - lo + 1));
+}
+
+// Range of the keys of kind 2. Bounded so that every key stays within
+// 0 .. 2147483646, the range that the sentinel is below of.
+std::int32_t TAlgoritmos::RangoClaves(int n) const
+{
+    return RedondearEntre(static_cast<long double>(n) * FParamIni, 1,
+                          std::numeric_limits<std::int32_t>::max());
+}
+
+// Length of the random tail of kind 5. Formed in extended precision so that
+// exact halves such as 15 * 10 / 100 stay halves.
+int TAlgoritmos::NumDesordenados(int n) const
+{
+    return RedondearEntre(static_cast<long double>(n) * FParamIni * 0.01L, 1, n);
+}
+
+void TAlgoritmos::GenerarVector(int n)
+{
+    std::int32_t* V = FVector.data();
+    V[0] = Centinela;
+    if (n == 0) return;
+    switch (FTipoIni) {
+    case tiPermutacion:
+        for (int i = 1; i <= n; i++) V[i] = i;
+        for (int i = n; i >= 2; i--) {
+            const int j = static_cast<int>(Random(i)) + 1;
+            std::int32_t t = V[i]; V[i] = V[j]; V[j] = t;
+        }
+        break;
+    case tiAzar:
+        for (int i = 1; i <= n; i++) V[i] = static_cast<std::int32_t>(Random(n));
+        break;
+    case tiAzarRango: {
+        const std::int32_t r = RangoClaves(n);
+        for (int i = 1; i <= n; i++) V[i] = static_cast<std::int32_t>(Random(r));
+        break;
+    }
+    case tiOrdenado:
+        for (int i = 1; i <= n; i++) V[i] = i;
+        break;
+    case tiInverso:
+        for (int i = 1; i <= n; i++) V[i] = n - i + 1;
+        break;
+    case tiCasiOrdenado:
+    default: {
+        const int k = NumDesordenados(n);
+        for (int i = 1; i <= n - k; i++) V[i] = i;
+        for (int i = n - k + 1; i <= n; i++) V[i] = static_cast<std::int32_t>(Random(n));
+        break;
+    }
+    }
+}
+
+void TAlgoritmos::Ordenar(int a, int n)
+{
+    const TEntradaAlg& e = FTabla[a];
+    if (e.ordN) {
+        (this->*e.ordN)(n);
+    } else if (n <= MaxTamPilaNormal) {
+        (this->*e.ordRec)(1, n, 1);
+    } else {
+        EjecutarConPila(BytesPorNivel * static_cast<std::size_t>(n) + (1u << 20),
+                        [this, &e, n] { (this->*e.ordRec)(1, n, 1); });
+    }
+}
+
+bool TAlgoritmos::Ordenado(int n) const
+{
+    int i = 1;
+    while (i < n && FVector[i] <= FVector[i + 1]) i++;
+    return i >= n;
+}
+
+double TAlgoritmos::ValorMedida() const
+{
+    switch (FMedida) {
+    case mComparaciones: return static_cast<double>(FNumComp);
+    case mMovimientos: return static_cast<double>(FNumMov);
+    case mLlamadas: return static_cast<double>(FNumLlam);
+    case mPendientes: return static_cast<double>(FMaxPend);
+    case mSumaPonderada:
+    default:
+        return (static_cast<double>(FNumComp) * FPesoComp + static_cast<double>(FNumMov) * FPesoMov)
+               + static_cast<double>(FNumLlam) * FPesoLlam;
+    }
+}
+
+void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
+{
+    if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    const int tam = FNube ? TamAzar(i) : FTams[i];
+    GenerarVector(tam);
+    FNumComp = FNumMov = FNumLlam = FMaxPend = 0;
+    if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
+    Ordenar(a, tam);
+    if (!Ordenado(tam)) throw EVartelo("Algoritmo erroneo: Vector no ordenado!");
+    n = tam;
+    valor = ValorMedida();
+}

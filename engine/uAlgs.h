@@ -1,0 +1,113 @@
+// Measurement engine: the working vector, the list of sizes, the operation
+// counters and the fourteen instrumented sorting procedures.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+// Every error of the program carries a Spanish message shown as it stands.
+class EVartelo : public std::exception {
+public:
+    explicit EVartelo(std::string mensaje) : FMensaje(std::move(mensaje)) {}
+    const char* what() const noexcept override { return FMensaje.c_str(); }
+
+private:
+    std::string FMensaje;
+};
+
+enum TTipoIni : std::uint8_t {
+    tiPermutacion, tiAzar, tiAzarRango, tiOrdenado, tiInverso, tiCasiOrdenado
+};
+
+enum TMedida : std::uint8_t {
+    mComparaciones, mMovimientos, mLlamadas, mPendientes, mSumaPonderada
+};
+
+class TAlgoritmos {
+public:
+    static constexpr int NumAlgs = 14;
+    static constexpr std::int32_t Centinela = -2147483647;
+    // Sizes above this one are refused: v1a, v1b and v2 recurse n levels deep.
+    static constexpr int MaxTam = 10000000;
+    static constexpr int MaxNumTams = 100000;
+
+    TAlgoritmos();
+
+    int NumAlgoritmos() const { return NumAlgs; }
+    void NombreAlgoritmo(int a, std::string& nombre) const;
+    void Medir(int a, int i, double& n, double& valor);
+    void FijarInicializacion(TTipoIni tipo, double param);
+    void FijarMedida(TMedida medida, double pesoComp, double pesoMov, double pesoLlam);
+    int NumTams() const { return static_cast<int>(FTams.size()); }
+    int Tam(int i) const;
+    void CrearTams(int minimo, int maximo, int incremento);
+
+    bool FNube;
+    // Read by the chart title; written only through FijarInicializacion.
+    TTipoIni FTipoIni;
+    double FParamIni;
+
+private:
+    friend struct TAccesoPruebas;
+
+    struct TEntradaAlg {
+        const char* nombre;
+        void (TAlgoritmos::*ordN)(int n);                      // called as (n)
+        void (TAlgoritmos::*ordRec)(int pri, int ult, int prof); // called as (1, n, 1)
+    };
+    static const TEntradaAlg FTabla[NumAlgs];
+
+    std::vector<std::int32_t> FVector;
+    std::vector<std::int32_t> FAux;
+    std::vector<std::int32_t> FTams;
+    // 64 bits: the two-thirds sort passes 2^31 comparisons from n = 3 598 on.
+    std::int64_t FNumComp = 0;
+    std::int64_t FNumMov = 0;
+    std::int64_t FNumLlam = 0;
+    std::int64_t FMaxPend = 0;
+    TMedida FMedida;
+    double FPesoComp = 0, FPesoMov = 0, FPesoLlam = 0;
+    std::uint32_t FSemilla = 0;  // the generator's state: 0 at start, never reseeded
+
+    std::uint32_t Random(std::uint32_t r);
+    int TamAzar(int i);
+    std::int32_t RangoClaves(int n) const;
+    int NumDesordenados(int n) const;
+    void GenerarVector(int n);
+    void Ordenar(int a, int n);
+    bool Ordenado(int n) const;
+    double ValorMedida() const;
+
+    // A closing invocation records its depth.
+    void Cerrar(int prof) { if (prof > FMaxPend) FMaxPend = prof; }
+    void Intercambiar(int i, int j)
+    {
+        std::int32_t t = FVector[i]; FVector[i] = FVector[j]; FVector[j] = t;
+        FNumMov += 3;
+    }
+
+    void OrdInsercion(int n);
+    void InsercionSalto(int n, int k, int h);
+    void OrdShellH1(int n);
+    void OrdShell3h1(int n);
+
+    void OrdSeleccion(int n);
+    void OrdBurbuja(int n);
+    void OrdBurbujaSac(int n);
+
+    void OrdFusion(int pri, int ult, int prof);
+    void OrdDosTercios(int pri, int ult, int prof);
+
+    void OrdRapidaV1a(int pri, int ult, int prof);
+    void OrdRapidaV1b(int pri, int ult, int prof);
+    void OrdRapidaV2(int pri, int ult, int prof);
+    void OrdRapidaM3(int pri, int ult, int prof);
+    void OrdRapidaM3x(int pri, int ult, int prof);
+    int Particion(int pri, int ult, int movsColocacion);
+    void MedianaDeTres(int pri, int ult);
+
+    void OrdMonticulos(int n);
+    void Hundir(int i, int s);
+};
