@@ -1,0 +1,36 @@
+// The application object. Its event delivery is the default error handler: an
+// exception that escapes a handler ends that handler and is shown to the user.
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <new>
+
+class TAplicacion : public QApplication {
+public:
+    TAplicacion(int& argc, char** argv);
+    bool notify(QObject* receptor, QEvent* evento) override;
+
+    // The message as shown: a full stop is added only when the last character
+    // sorts after ".", so messages ending in "!" stay as they are.
+    static QString TextoError(const QString& mensaje);
+    // The default error handler's message box: error icon, the program's title.
+    static void MostrarError(const QString& mensaje);
+};
+
+// Runs a handler. What it throws ends it there and goes to the default error
+// handler; the exception never travels through the toolkit's own code.
+template <class F>
+void Manejar(F&& manejador)
+{
+    try {
+        manejador();
+    } catch (const std::bad_alloc&) {
+        TAplicacion::MostrarError("Memoria insuficiente");
+    } catch (const std::exception& e) {
+        TAplicacion::MostrarError(QString::fromUtf8(e.what()));
+    }
+}
+
+// A simple message box with an OK button, for input errors in dialogs.
+void MostrarMensaje(const QString& mensaje);

@@ -1,0 +1,353 @@
+#include "dCurva.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <algorithm>
+#include <cmath>
+
+#include "aplicacion.h"
+#include "controles.h"
+#include "numeros.h"
+
+TDlgCurva* DlgCurva = nullptr;
+
+namespace {
+
+QSlider* Barra(QWidget* padre, const char* nombre, int y, int maximo, int paso, int posicion,
+               QSlider::TickPosition marcas)
+{
+    auto* b = Control<QSlider>(padre, nombre, 0, y, 183, 27);
+    b->setOrientation(Qt::Horizontal);
+    b->setRange(0, maximo);
+    b->setPageStep(paso);
+    b->setTickInterval(paso);
+    b->setTickPosition(marcas);
+    b->setValue(posicion);
+    return b;
+}
+
+QSpinBox* Arriba(QWidget* padre, const char* nombre, const char* nombreEdt, int x, int y, int ancho,
+                 int minimo, int maximo, int posicion, QLineEdit*& edt)
+{
+    auto* ud = Control<QSpinBox>(padre, nombre, x, y, ancho, 21);
+    ud->setRange(minimo, maximo);
+    ud->setValue(posicion);
+    ud->setWrapping(false);
+    edt = ud->findChild<QLineEdit*>();
+    edt->setObjectName(nombreEdt);
+    return ud;
+}
+
+// Nearest integer, a half to the even neighbour.
+double Redondear(double x) { return std::nearbyint(x); }
+
+}  // namespace
+
+TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("DlgCurva");
+    setWindowTitle("Definición de curva");
+    setFixedSize(343 + 8, 131 + 8);
+    QWidget* c = new QWidget(this);
+    c->setGeometry(4, 4, 343, 131);
+
+    Label1 = Etiqueta(c, "Label1", "Máximo K = ", 69, 4, 62, 13);
+    edtMaxK = Control<QLineEdit>(c, "edtMaxK", 133, 0, 53, 21);
+    etqFormula = Control<QLabel>(c, "etqFormula", 203, 2, 137, 17);
+    etqFormula->setAlignment(Qt::AlignCenter);
+    etqFormula->setFrameShape(QFrame::Box);
+    BarraK = Barra(c, "BarraK", 21, 1000, 20, 50, QSlider::TicksAbove);
+    etqK = Etiqueta(c, "etqK", "K = ", 183, 32, 19, 13);
+    edtK = Control<QLineEdit>(c, "edtK", 203, 28, 55, 21);
+    lisK = Control<QComboBox>(c, "lisK", 266, 28, 76, 21);
+    lisK->addItems({"Manual", "Auto Min", "Auto Max", "Auto Med"});
+    BarraA = Barra(c, "BarraA", 56, 200, 5, 100, QSlider::TicksBelow);
+    etqA = Etiqueta(c, "etqA", "a = ", 182, 55, 18, 13);
+    edtA = Control<QLineEdit>(c, "edtA", 203, 54, 55, 21);
+    chkPtoMedio = Control<QCheckBox>(c, "chkPtoMedio", 266, 53, 77, 17);
+    chkPtoMedio->setText("Pto. Medio");
+    BarraB = Barra(c, "BarraB", 83, 200, 5, 0, QSlider::TicksBelow);
+    etqB = Etiqueta(c, "etqB", "b = ", 182, 83, 18, 13);
+    edtB = Control<QLineEdit>(c, "edtB", 203, 80, 55, 21);
+    Bevel1 = Control<QFrame>(c, "Bevel1", 267, 84, 75, 47);
+    Bevel1->setFrameShape(QFrame::StyledPanel);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Label3 = Etiqueta(c, "Label3", "Curva:", 280, 88, 40, 13);
+    udNumCurva = Arriba(c, "udNumCurva", "edtNumCurva", 279, 104, 48, 1, 2, 1, edtNumCurva);
+    udNumCurva->setToolTip("Número de curva");
+    chkUnir = Control<QCheckBox>(c, "chkUnir", 4, 111, 55, 17);
+    chkUnir->setText("Unir");
+    Label2 = Etiqueta(c, "Label2", "Máximo a y b:", 60, 113, 72, 13);
+    udMaxAB = Arriba(c, "udMaxAB", "edtMaxAB", 134, 108, 45, 1, 5, 2, edtMaxAB);
+    btnQuitar = Control<QPushButton>(c, "btnQuitar", 200, 106, 59, 23);
+    btnQuitar->setText("&Ocultar");
+    // Enter belongs to the edit boxes, not to a default button.
+    btnQuitar->setAutoDefault(false);
+
+    setTabOrder(BarraK, BarraA);
+    setTabOrder(BarraA, BarraB);
+    setTabOrder(BarraB, udMaxAB);
+    setTabOrder(udMaxAB, edtA);
+    setTabOrder(edtA, edtB);
+    setTabOrder(edtB, lisK);
+    setTabOrder(lisK, edtMaxK);
+    setTabOrder(edtMaxK, chkPtoMedio);
+    setTabOrder(chkPtoMedio, edtK);
+    setTabOrder(edtK, udNumCurva);
+    setTabOrder(udNumCurva, btnQuitar);
+    setTabOrder(btnQuitar, chkUnir);
+
+    auto Conectar = [this](auto* emisor, auto senal, void (TDlgCurva::*manejador)()) {
+        connect(emisor, senal, this, [this, manejador] { Manejar([this, manejador] { (this->*manejador)(); }); });
+    };
+    Conectar(edtK, &QLineEdit::returnPressed, &TDlgCurva::edtKKeyPress);
+    Conectar(edtMaxK, &QLineEdit::returnPressed, &TDlgCurva::edtMaxKKeyPress);
+    Conectar(edtA, &QLineEdit::returnPressed, &TDlgCurva::edtAKeyPress);
+    Conectar(edtB, &QLineEdit::returnPressed, &TDlgCurva::edtBKeyPress);
+    Conectar(BarraK, &QSlider::valueChanged, &TDlgCurva::BarraKChange);
+    Conectar(BarraA, &QSlider::valueChanged, &TDlgCurva::BarraAChange);
+    Conectar(BarraB, &QSlider::valueChanged, &TDlgCurva::BarraBChange);
+    Conectar(udMaxAB, &QSpinBox::valueChanged, &TDlgCurva::edtMaxABChange);
+    Conectar(udNumCurva, &QSpinBox::valueChanged, &TDlgCurva::edtNumCurvaChange);
+    Conectar(lisK, &QComboBox::activated, &TDlgCurva::lisKClick);
+    Conectar(chkPtoMedio, &QCheckBox::toggled, &TDlgCurva::chkPtoMedioClick);
+    Conectar(btnQuitar, &QPushButton::clicked, &TDlgCurva::btnQuitarClick);
+
+    FormCreate();
+}
+
+void TDlgCurva::FormCreate()
+{
+    FNumCurva = 1;
+    for (int c = 1; c <= 2; c++) {
+        FA[c] = 1.0;
+        FB[c] = 0.0;
+        FK[c] = 1.0;
+        FMaxK[c] = 20.0;
+        FMaxAB[c] = 2;
+        FModoK[c] = mkManual;
+        FPtoMedio[c] = false;
+    }
+    CargarCurva();
+}
+
+void TDlgCurva::Notificar()
+{
+    if (FOnCambio) FOnCambio(this);
+}
+
+void TDlgCurva::Mostrar(TNotifyEvent AOnCambio)
+{
+    FOnCambio = std::move(AOnCambio);
+    if (!isVisible() && parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    Notificar();
+}
+
+// A program move: the change handler it triggers does nothing.
+void TDlgCurva::ColocarBarra(QSlider* barra, double posicion)
+{
+    const int p = static_cast<int>(std::clamp(Redondear(posicion), 0.0, double(barra->maximum())));
+    if (p == barra->value()) return;
+    FIgnorarCambio = true;
+    barra->setValue(p);
+}
+
+void TDlgCurva::ColocarBarraK() { ColocarBarra(BarraK, 1000 * FK[FNumCurva] / FMaxK[FNumCurva]); }
+
+void TDlgCurva::ColocarBarraAB(QSlider* barra, double valor) { ColocarBarra(barra, 200 * valor / FMaxAB[FNumCurva]); }
+
+void TDlgCurva::HabilitarK()
+{
+    const bool manual = FModoK[FNumCurva] == mkManual;
+    edtK->setEnabled(manual);
+    BarraK->setEnabled(manual);
+}
+
+void TDlgCurva::CargarCurva()
+{
+    const int c = FNumCurva;
+    FIgnorarCambio = false;
+    edtA->setText(TextoReal(FA[c], 2));
+    edtB->setText(TextoReal(FB[c], 2));
+    edtK->setText(TextoReal(FK[c], 4));
+    lisK->setCurrentIndex(FModoK[c]);
+    HabilitarK();
+    chkPtoMedio->setChecked(FPtoMedio[c]);
+    edtMaxK->setText(TextoReal(FMaxK[c], 4));
+    udMaxAB->setValue(FMaxAB[c]);
+    ColocarBarraK();
+    ColocarBarraAB(BarraA, FA[c]);
+    ColocarBarraAB(BarraB, FB[c]);
+    ActualizarFormula();
+}
+
+void TDlgCurva::ActualizarFormula()
+{
+    const int c = FNumCurva;
+    const double K = FK[c], a = FA[c], b = FB[c];
+    QString texto = TextoReal(K, 3);
+    if (a == 1) texto += " n";
+    else if (a == 2) texto += " n\u00B2";
+    else if (a == 3) texto += " n\u00B3";
+    else if (a != 0) texto += " n^" + TextoReal(a, 2);
+    if (b == 1) texto += " lg n";
+    else if (b == 2) texto += " lg\u00B2 n";
+    else if (b != 0) texto += " (lg n)^" + TextoReal(b, 2);
+    etqFormula->setText(texto);
+}
+
+void TDlgCurva::ActualizarK()
+{
+    const int c = FNumCurva;
+    if (FK[c] > FMaxK[c]) {
+        FMaxK[c] = FK[c];
+        edtMaxK->setText(TextoReal(FMaxK[c], 4));
+    }
+    edtK->setText(TextoReal(FK[c], 4));
+    ColocarBarraK();
+    ActualizarFormula();
+}
+
+void TDlgCurva::edtKKeyPress()
+{
+    const int c = FNumCurva;
+    double v;
+    if (!LeerReal(edtK->text(), v)) {
+        MostrarMensaje("Valor de K no es un número válido!");
+        return;
+    }
+    if (v < 0) {
+        MostrarMensaje("Valor de K fuera de rango!");
+        return;
+    }
+    if (v > FMaxK[c]) {
+        FMaxK[c] = v;
+        edtMaxK->setText(TextoReal(v, 4));
+    }
+    FK[c] = v;
+    ColocarBarraK();
+    ActualizarFormula();
+    Notificar();
+}
+
+void TDlgCurva::BarraKChange()
+{
+    if (FIgnorarCambio) {
+        FIgnorarCambio = false;
+        return;
+    }
+    const int c = FNumCurva;
+    FK[c] = BarraK->value() * FMaxK[c] / 1000;
+    edtK->setText(TextoReal(FK[c], 4));
+    ActualizarFormula();
+    Notificar();
+}
+
+void TDlgCurva::edtMaxKKeyPress()
+{
+    const int c = FNumCurva;
+    double v;
+    if (!LeerReal(edtMaxK->text(), v)) {
+        MostrarMensaje("Valor de MaxK no es un número válido!");
+        return;
+    }
+    if (v < 1e-7) {
+        MostrarMensaje("Valor de MaxK fuera de rango!");
+        return;
+    }
+    FMaxK[c] = v;
+    if (FK[c] > FMaxK[c]) {
+        FK[c] = FMaxK[c];
+        edtK->setText(TextoReal(FK[c], 4));
+        ActualizarFormula();
+    }
+    ColocarBarraK();
+    Notificar();
+}
+
+// a and b are read alike; both raise their shared maximum when exceeded.
+void TDlgCurva::LeerExponente(QLineEdit* edt, std::array<double, 3>& campo, QSlider* barra, const char* letra)
+{
+    const int c = FNumCurva;
+    double v;
+    if (!LeerReal(edt->text(), v)) {
+        MostrarMensaje(QString("Valor de %1 no es un número válido!").arg(letra));
+        return;
+    }
+    if (v < 0) {
+        MostrarMensaje(QString("Valor de %1 fuera de rango!").arg(letra));
+        return;
+    }
+    if (v > FMaxAB[c]) {
+        FMaxAB[c] = static_cast<int>(std::min(std::ceil(v), 5.0));
+        udMaxAB->setValue(FMaxAB[c]);
+    }
+    campo[c] = v;
+    if (chkUnir->isChecked()) campo[1] = campo[2] = v;
+    ColocarBarraAB(barra, v);
+    ActualizarFormula();
+    Notificar();
+}
+
+void TDlgCurva::edtAKeyPress() { LeerExponente(edtA, FA, BarraA, "A"); }
+void TDlgCurva::edtBKeyPress() { LeerExponente(edtB, FB, BarraB, "B"); }
+
+void TDlgCurva::CambioExponente(QSlider* barra, std::array<double, 3>& campo, QLineEdit* edt)
+{
+    if (FIgnorarCambio) {
+        FIgnorarCambio = false;
+        return;
+    }
+    const int c = FNumCurva;
+    campo[c] = double(barra->value() * FMaxAB[c]) / 200;
+    if (chkUnir->isChecked()) campo[1] = campo[2] = campo[c];
+    edt->setText(TextoReal(campo[c], 3));
+    ActualizarFormula();
+    Notificar();
+}
+
+void TDlgCurva::BarraAChange() { CambioExponente(BarraA, FA, edtA); }
+void TDlgCurva::BarraBChange() { CambioExponente(BarraB, FB, edtB); }
+
+void TDlgCurva::edtMaxABChange()
+{
+    const int c = FNumCurva;
+    FMaxAB[c] = udMaxAB->value();
+    ColocarBarraAB(BarraA, FA[c]);
+    ColocarBarraAB(BarraB, FB[c]);
+    ActualizarFormula();
+    Notificar();
+}
+
+void TDlgCurva::lisKClick()
+{
+    FModoK[FNumCurva] = static_cast<TModoK>(lisK->currentIndex());
+    HabilitarK();
+    Notificar();
+}
+
+void TDlgCurva::chkPtoMedioClick()
+{
+    FPtoMedio[FNumCurva] = chkPtoMedio->isChecked();
+    Notificar();
+}
+
+void TDlgCurva::edtNumCurvaChange()
+{
+    FNumCurva = udNumCurva->value();
+    CargarCurva();
+}
+
+void TDlgCurva::btnQuitarClick()
+{
+    if (FOnCambio) FOnCambio(nullptr);
+}

@@ -1,0 +1,29 @@
+// "Opciones de inicialización": how the test vectors are made.
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TDlgOpcIni : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgOpcIni(QWidget* parent = nullptr);
+
+    QGroupBox* rgIni;
+    QButtonGroup* rgIniItems;
+    QLineEdit* edtRan;
+    QLineEdit* edtElemDes;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    // The selected item of rgIni: the initialisation kind.
+    int Tipo() const;
+    void rgIniClick();
+};
+
+extern TDlgOpcIni* DlgOpcIni;

@@ -1,0 +1,420 @@
+#include "grafico.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QStackedLayout>
+#include <QVariantAnimation>
+#include <cmath>
+#include <qcustomplot.h>
+
+#include "uAlgs.h"
+
+namespace {
+
+const QColor ColorPanel(223, 223, 223);
+
+QCPScatterStyle::ScatterShape Forma(TEstiloPuntero e)
+{
+    switch (e) {
+    case psRectangle: return QCPScatterStyle::ssSquare;
+    case psCircle: return QCPScatterStyle::ssCircle;
+    case psTriangle: return QCPScatterStyle::ssTriangle;
+    case psCross: return QCPScatterStyle::ssPlus;
+    case psDiagCross: return QCPScatterStyle::ssCross;
+    case psStar: return QCPScatterStyle::ssStar;
+    case psDiamond: return QCPScatterStyle::ssDiamond;
+    case psSmallDot: default: return QCPScatterStyle::ssDisc;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 3D view: the same series in perspective, each active series at its own
+// depth, painted with QPainter so that it prints as shown.
+
+class TVista3D : public QWidget {
+public:
+    explicit TVista3D(TGrafico* grafico) : QWidget(grafico), FGrafico(grafico) {}
+
+    void Pintar(QCPPainter& p, const QRectF& r);
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QCPPainter p(this);
+        Pintar(p, rect());
+    }
+
+private:
+    TGrafico* FGrafico;
+
+    // Settings of the view: depth 75 %, elevation 329 degrees, rotation 350
+    // degrees, perspective 19 %, zoom 97 %.
+    static constexpr double Profundidad = 0.75, Elevacion = 329, Rotacion = 350;
+    static constexpr double Perspectiva = 0.19, Zoom = 0.97;
+
+    struct TCamara {
+        QRectF caja;  // where the cube's front face would stand in 2D
+        double escala;
+        QPointF Proyectar(double u, double v, double w) const;
+    };
+};
+
+// u, v, w in 0..1: across, up and into the chart.
+QPointF TVista3D::TCamara::Proyectar(double u, double v, double w) const
+{
+    const double ancho = caja.width(), alto = caja.height(), fondo = Profundidad * std::min(ancho, alto);
+    double x = (u - 0.5) * ancho, y = (v - 0.5) * alto, z = (w - 0.5) * fondo;
+    const double rot = qDegreesToRadians(Rotacion), ele = qDegreesToRadians(Elevacion);
+    const double x1 = x * std::cos(rot) + z * std::sin(rot);
+    const double z1 = -x * std::sin(rot) + z * std::cos(rot);
+    const double y2 = y * std::cos(ele) + z1 * std::sin(ele);
+    const double z2 = -y * std::sin(ele) + z1 * std::cos(ele);
+    const double f = escala / (1.0 + Perspectiva * z2 / std::max(ancho, alto));
+    return {caja.center().x() + x1 * f, caja.center().y() - y2 * f};
+}
+
+void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
+{
+    QCustomPlot* plot = FGrafico->FPlot;
+    p.fillRect(r, ColorPanel);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QFontMetricsF fm(p.font());
+    double arriba = r.top() + 6;
+    for (const QString& linea : FGrafico->FTitulo) {
+        p.setPen(Qt::black);
+        p.drawText(QRectF(r.left(), arriba, r.width(), fm.height()), Qt::AlignCenter, linea);
+        arriba += fm.height();
+    }
+
+    std::vector<TSerie*> activas;
+    for (TSerie* s : FGrafico->FSeries)
+        if (s->Activa()) activas.push_back(s);
+    const double anchoLeyenda = activas.empty() ? 0 : 90;
+
+    TCamara cam;
+    cam.caja = QRectF(r.left() + 70, arriba + 20, r.width() - 110 - anchoLeyenda, r.bottom() - arriba - 80);
+    cam.escala = Zoom;
+    const QCPRange rx = plot->xAxis->range(), ry = plot->yAxis->range();
+    auto U = [&](double x) { return (x - rx.lower) / rx.size(); };
+    auto V = [&](double y) { return (y - ry.lower) / ry.size(); };
+
+    // Walls: the back one white, floor and left side in a lighter grey.
+    auto Cara = [&](std::initializer_list<std::array<double, 3>> esquinas, QColor c) {
+        QPolygonF pol;
+        for (auto e : esquinas) pol << cam.Proyectar(e[0], e[1], e[2]);
+        p.setPen(QPen(Qt::darkGray, 1));
+        p.setBrush(c);
+        p.drawPolygon(pol);
+    };
+    Cara({{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}, Qt::white);
+    Cara({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, QColor(240, 240, 240));
+    Cara({{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, QColor(232, 232, 232));
+
+    // Ticks and grid lines from the 2D axes.
+    QVector<double> ticks;
+    QVector<QString> etiquetas;
+    p.setFont(plot->xAxis->tickLabelFont());
+    auto Marcas = [&](QCPAxis* eje) {
+        ticks.clear();
+        etiquetas.clear();
+        eje->ticker()->generate(eje->range(), eje->parentPlot()->locale(), eje->numberFormat().at(0),
+                                eje->numberPrecision(), ticks, nullptr, &etiquetas);
+    };
+    Marcas(plot->xAxis);
+    for (int k = 0; k < ticks.size(); k++) {
+        const double u = U(ticks[k]);
+        if (u < -1e-9 || u > 1 + 1e-9) continue;
+        p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+        p.drawLine(cam.Proyectar(u, 0, 1), cam.Proyectar(u, 1, 1));
+        p.setPen(Qt::black);
+        const QPointF q = cam.Proyectar(u, 0, 0);
+        p.drawLine(q, q + QPointF(0, 4));
+        p.drawText(QRectF(q.x() - 40, q.y() + 5, 80, fm.height()), Qt::AlignHCenter, etiquetas[k]);
+    }
+    Marcas(plot->yAxis);
+    for (int k = 0; k < ticks.size(); k++) {
+        const double v = V(ticks[k]);
+        if (v < -1e-9 || v > 1 + 1e-9) continue;
+        p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+        p.drawLine(cam.Proyectar(0, v, 1), cam.Proyectar(1, v, 1));
+        p.setPen(Qt::black);
+        const QPointF q = cam.Proyectar(0, v, 0);
+        p.drawLine(q, q - QPointF(4, 0));
+        p.drawText(QRectF(q.x() - 70, q.y() - fm.height() / 2, 64, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, etiquetas[k]);
+    }
+    p.drawText(QRectF(cam.caja.left(), r.bottom() - fm.height() - 6, cam.caja.width(), fm.height()),
+               Qt::AlignCenter, plot->xAxis->label());
+    p.save();
+    p.translate(r.left() + 4 + fm.height(), cam.caja.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-cam.caja.height() / 2, -fm.height(), cam.caja.height(), fm.height()),
+               Qt::AlignCenter, plot->yAxis->label());
+    p.restore();
+
+    // Series, the first at the front; each occupies one slice of the depth.
+    p.setClipRect(r);
+    for (std::size_t k = activas.size(); k-- > 0;) {
+        TSerie* s = activas[k];
+        const double w = (k + 0.5) / activas.size();
+        QPolygonF linea;
+        for (int i = 0; i < s->NumPuntos(); i++) {
+            const double u = U(s->X(i)), v = V(s->Y(i));
+            if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+            linea << cam.Proyectar(u, v, w);
+        }
+        if (s->EsDePuntos()) {
+            const QCPScatterStyle estilo = s->FGraph->scatterStyle();
+            estilo.applyTo(&p, s->FGraph->pen());
+            for (const QPointF& q : linea) estilo.drawShape(&p, q);
+        } else {
+            p.setPen(QPen(s->Color(), 2));
+            p.drawPolyline(linea);
+        }
+    }
+    p.setClipping(false);
+
+    // Legend: one entry per active series.
+    double y = cam.caja.top();
+    const double x = r.right() - anchoLeyenda;
+    for (TSerie* s : activas) {
+        p.setPen(QPen(s->Color().darker(130), 1));
+        p.setBrush(s->Color());
+        p.drawRect(QRectF(x, y + 3, 14, fm.height() - 6));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x + 20, y + fm.ascent()), s->Titulo());
+        y += fm.height() + 2;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TSerie::TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titulo, QColor color,
+               TEstiloPuntero estilo, QColor relleno, QColor contorno)
+    : QObject(grafico), FGrafico(grafico), FDePuntos(dePuntos), FTitulo(titulo), FColor(color),
+      FRelleno(relleno), FContorno(contorno), FEstilo(estilo)
+{
+    setObjectName(QString("Series%1").arg(indice + 1));
+    FGraph = grafico->FPlot->addGraph();
+    FGraph->setName(titulo);
+    FGraph->setVisible(false);
+    FGraph->removeFromLegend();
+    if (dePuntos) {
+        FGraph->setLineStyle(QCPGraph::lsNone);
+        FGraph->setPen(QPen(contorno, 1));
+        FijarEstilo(estilo);
+    } else {
+        FGraph->setPen(QPen(color, 2));
+    }
+}
+
+void TSerie::FijarActiva(bool activa)
+{
+    if (activa == FActiva) return;
+    FActiva = activa;
+    FGraph->setVisible(activa);
+    if (activa) FGraph->addToLegend();
+    else FGraph->removeFromLegend();
+    FGrafico->Redibujar();
+}
+
+void TSerie::Limpiar()
+{
+    FGraph->data()->clear();
+    FGrafico->Redibujar();
+}
+
+void TSerie::AgregarPunto(double x, double y)
+{
+    FGraph->addData(x, y);
+    FGrafico->Redibujar();
+}
+
+void TSerie::FijarY(int i, double y)
+{
+    if (i < 0 || i >= NumPuntos()) throw EVartelo("Indice de punto fuera de rango!");
+    (FGraph->data()->begin() + i)->value = y;
+    FGrafico->Redibujar();
+}
+
+int TSerie::NumPuntos() const { return FGraph->data()->size(); }
+double TSerie::X(int i) const { return (FGraph->data()->constBegin() + i)->key; }
+double TSerie::Y(int i) const { return (FGraph->data()->constBegin() + i)->value; }
+
+void TSerie::FijarEstilo(TEstiloPuntero estilo)
+{
+    FEstilo = estilo;
+    // Pointers of half-size 3: a figure of 7 x 7 pixels; the small dot is 2.
+    FGraph->setScatterStyle(QCPScatterStyle(Forma(estilo), FContorno, FRelleno, estilo == psSmallDot ? 2 : 7));
+    FGrafico->Redibujar();
+}
+
+// ---------------------------------------------------------------------------
+
+TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
+{
+    FPlot = new QCustomPlot(this);
+    FPlot->setObjectName("Chart1Plot");
+    FVista = new TVista3D(this);
+    auto* capas = new QStackedLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->addWidget(FPlot);
+    capas->addWidget(FVista);
+
+    FPlot->setLocale(QLocale::system());
+    FPlot->setBackground(ColorPanel);
+    FPlot->axisRect()->setBackground(Qt::white);
+    FPlot->xAxis->setLabel("Tamaño del Vector");
+    FPlot->yAxis->setLabel("Número de Operaciones");
+    FPlot->yAxis->setNumberFormat("gb");
+    FPlot->legend->setVisible(false);
+    FPlot->legend->setBrush(QColor(255, 255, 255, 230));
+    FPlot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    FPlot->plotLayout()->insertRow(0);
+    FPlot->plotLayout()->addElement(0, 0, new QCPTextElement(FPlot, ""));
+    FTitulo = QStringList{""};
+
+    struct TDef { const char* titulo; QColor color; TEstiloPuntero estilo; QColor relleno, contorno; };
+    const TDef puntos[9] = {
+        {"Alg. 1", QColor(255, 0, 0), psCross, QColor(255, 0, 0), QColor(255, 0, 0)},
+        {"Alg. 2", QColor(0, 128, 0), psDiagCross, QColor(0, 128, 0), QColor(0, 128, 0)},
+        {"Alg. 3", QColor(128, 255, 255), psCircle, QColor(0, 255, 255), QColor(0, 0, 160)},
+        {"Alg. 4", QColor(0, 0, 255), psStar, QColor(0, 0, 255), QColor(0, 0, 255)},
+        {"Alg. 5", QColor(255, 255, 255), psRectangle, QColor(255, 255, 255), QColor(0, 0, 0)},
+        {"Alg. 6", QColor(128, 128, 128), psDiamond, QColor(128, 128, 128), QColor(64, 64, 64)},
+        {"Alg. 7", QColor(255, 0, 255), psTriangle, QColor(255, 0, 255), QColor(128, 0, 128)},
+        {"Alg. 8", QColor(0, 128, 128), psRectangle, QColor(0, 128, 128), QColor(0, 64, 64)},
+        {"Alg. 9", QColor(0, 0, 128), psCircle, QColor(0, 0, 128), QColor(0, 0, 64)}};
+    for (int i = 0; i < 9; i++)
+        FSeries.push_back(new TSerie(this, i, true, puntos[i].titulo, puntos[i].color, puntos[i].estilo,
+                                     puntos[i].relleno, puntos[i].contorno));
+    const QColor lineas[11] = {
+        QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 255, 255), QColor(0, 0, 255), QColor(0, 0, 0),
+        QColor(128, 128, 128), QColor(255, 0, 128), QColor(0, 128, 128), QColor(0, 0, 128),
+        QColor(128, 0, 0), QColor(0, 128, 64)};
+    for (int i = 0; i < 11; i++) {
+        const QString titulo = i < 9 ? QString("Media %1").arg(i + 1) : QString("Curva %1").arg(i - 8);
+        FSeries.push_back(new TSerie(this, 9 + i, false, titulo, lineas[i], psRectangle, lineas[i], lineas[i]));
+    }
+
+    FPlot->setSelectionRectMode(QCP::srmCustom);
+    FPlot->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
+    FPlot->selectionRect()->setBrush(QColor(80, 120, 200, 40));
+    connect(FPlot->selectionRect(), &QCPSelectionRect::accepted, this,
+            [this](const QRect& r, QMouseEvent*) { ZoomRectangulo(r); });
+    connect(FPlot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { Desampliar(); });
+}
+
+void TGrafico::FijarTitulo(const QStringList& lineas)
+{
+    FTitulo = lineas;
+    static_cast<QCPTextElement*>(FPlot->plotLayout()->element(0, 0))->setText(lineas.join('\n'));
+    Redibujar();
+}
+
+void TGrafico::FijarVista3D(bool v)
+{
+    FVista3D = v;
+    static_cast<QStackedLayout*>(layout())->setCurrentIndex(v ? 1 : 0);
+    Redibujar();
+}
+
+
+// Full view: every active point in sight, with room for the pointers at the
+// edges to be drawn whole.
+std::pair<QCPRange, QCPRange> TGrafico::RangosCompletos() const
+{
+    const QCPRange x0 = FPlot->xAxis->range(), y0 = FPlot->yAxis->range();
+    FPlot->rescaleAxes(true);
+    QCPRange r[2] = {FPlot->xAxis->range(), FPlot->yAxis->range()};
+    FPlot->xAxis->setRange(x0);
+    FPlot->yAxis->setRange(y0);
+    for (QCPRange& rango : r) {
+        const double margen = rango.size() > 0 ? rango.size() * 0.03 : 1;
+        rango = QCPRange(rango.lower - margen, rango.upper + margen);
+    }
+    return {r[0], r[1]};
+}
+
+void TGrafico::Redibujar()
+{
+    if (FPendiente) return;
+    FPendiente = true;
+    QMetaObject::invokeMethod(this, &TGrafico::Actualizar, Qt::QueuedConnection);
+}
+
+void TGrafico::Actualizar()
+{
+    FPendiente = false;
+    FPlot->legend->setVisible(FPlot->legend->itemCount() > 0);
+    if (!FZoom && !FAnimacion) {
+        const auto [x, y] = RangosCompletos();
+        FPlot->xAxis->setRange(x);
+        FPlot->yAxis->setRange(y);
+    }
+    FPlot->replot();
+    if (FVista3D) FVista->update();
+}
+
+// A drag to the right and down zooms into the rectangle; a drag the other way,
+// or a double click, goes back to the whole view.
+void TGrafico::ZoomRectangulo(const QRect& r)
+{
+    if (r.width() < 0 || r.height() < 0) {
+        Desampliar();
+        return;
+    }
+    if (r.width() < 4 || r.height() < 4) return;
+    QCPAxis* x = FPlot->xAxis;
+    QCPAxis* y = FPlot->yAxis;
+    FZoom = true;
+    Animar(QCPRange(x->pixelToCoord(r.left()), x->pixelToCoord(r.right())),
+           QCPRange(y->pixelToCoord(r.bottom()), y->pixelToCoord(r.top())));
+}
+
+void TGrafico::Desampliar()
+{
+    FZoom = false;
+    const auto [x, y] = RangosCompletos();
+    Animar(x, y);
+}
+
+void TGrafico::Animar(QCPRange x1, QCPRange y1)
+{
+    const QCPRange x0 = FPlot->xAxis->range(), y0 = FPlot->yAxis->range();
+    delete FAnimacion;
+    FAnimacion = new QVariantAnimation(this);
+    FAnimacion->setDuration(220);
+    FAnimacion->setStartValue(0.0);
+    FAnimacion->setEndValue(1.0);
+    FAnimacion->setEasingCurve(QEasingCurve::OutCubic);
+    connect(FAnimacion, &QVariantAnimation::valueChanged, this, [=, this](const QVariant& v) {
+        const double t = v.toDouble();
+        auto Mezcla = [t](QCPRange a, QCPRange b) {
+            return QCPRange(a.lower + (b.lower - a.lower) * t, a.upper + (b.upper - a.upper) * t);
+        };
+        FPlot->xAxis->setRange(Mezcla(x0, x1));
+        FPlot->yAxis->setRange(Mezcla(y0, y1));
+        FPlot->replot();
+    });
+    connect(FAnimacion, &QVariantAnimation::finished, this, [this] {
+        FAnimacion->deleteLater();
+        FAnimacion = nullptr;
+    });
+    FAnimacion->start();
+}
+
+void TGrafico::Imprimir(QPrinter& impresora)
+{
+    QCPPainter pintor(&impresora);
+    const QRect pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
+    const QSize tam = size().scaled(pagina.size(), Qt::KeepAspectRatio);
+    // Drawn at screen size and scaled to the page, so texts keep their proportions.
+    pintor.scale(double(tam.width()) / width(), double(tam.height()) / height());
+    if (FVista3D) FVista->Pintar(pintor, QRect(QPoint(0, 0), size()));
+    else FPlot->toPainter(&pintor, width(), height());
+}

@@ -1,0 +1,99 @@
+// The chart: twenty series by index (nine point series, nine mean lines, two
+// curves), title lines, a 2D or 3D view and printing. The only place that
+// knows the plotting library.
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+class QCustomPlot;
+class QCPRange;
+class QVariantAnimation;
+class QCPGraph;
+class QPainter;
+class QPrinter;
+class TGrafico;
+class TVista3D;
+
+enum TEstiloPuntero {
+    psRectangle, psCircle, psTriangle, psCross, psDiagCross, psStar, psDiamond, psSmallDot
+};
+
+class TSerie : public QObject {
+    Q_OBJECT
+public:
+    bool EsDePuntos() const { return FDePuntos; }
+    QString Titulo() const { return FTitulo; }
+    QColor Color() const { return FColor; }
+
+    bool Activa() const { return FActiva; }
+    void FijarActiva(bool activa);
+    void Limpiar();
+    // Inserts the point before any point with a larger x.
+    void AgregarPunto(double x, double y);
+    // Replaces the y of point i; an index the series does not hold is an error.
+    void FijarY(int i, double y);
+    int NumPuntos() const;
+    double X(int i) const;
+    double Y(int i) const;
+
+    TEstiloPuntero Estilo() const { return FEstilo; }
+    void FijarEstilo(TEstiloPuntero estilo);
+
+private:
+    friend class TGrafico;
+    friend class TVista3D;
+    TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titulo, QColor color,
+           TEstiloPuntero estilo, QColor relleno, QColor contorno);
+
+    TGrafico* FGrafico;
+    QCPGraph* FGraph;
+    bool FDePuntos;
+    QString FTitulo;
+    QColor FColor, FRelleno, FContorno;
+    TEstiloPuntero FEstilo;
+    bool FActiva = false;
+};
+
+class TGrafico : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int NumSeries = 20;
+
+    explicit TGrafico(QWidget* parent = nullptr);
+
+    TSerie* Serie(int i) const { return FSeries[i]; }
+
+    QStringList Titulo() const { return FTitulo; }
+    void FijarTitulo(const QStringList& lineas);
+
+    bool Vista3D() const { return FVista3D; }
+    void FijarVista3D(bool v);
+
+    // The whole chart on one page, as shown on screen.
+    void Imprimir(QPrinter& impresora);
+
+    // Redraws once the window gets to it, however many changes come before.
+    void Redibujar();
+
+private:
+    friend class TSerie;
+    friend class TVista3D;
+    QCustomPlot* FPlot;
+    TVista3D* FVista;
+    std::vector<TSerie*> FSeries;
+    QStringList FTitulo;
+    bool FVista3D = false;
+    bool FPendiente = false;
+    bool FZoom = false;
+    QVariantAnimation* FAnimacion = nullptr;
+
+    void Actualizar();
+    std::pair<QCPRange, QCPRange> RangosCompletos() const;
+    void ZoomRectangulo(const QRect& r);
+    void Desampliar();
+    void Animar(QCPRange x, QCPRange y);
+};

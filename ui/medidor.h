@@ -1,0 +1,35 @@
+// Runs measurements on a worker thread. The window keeps repainting while one
+// runs, but user input is held back until it ends, so that no handler ever
+// interleaves with a measurement.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class TMedidor {
+public:
+    TMedidor();
+    ~TMedidor();
+
+    // Runs trabajo on the worker and returns when it has ended, rethrowing
+    // what it threw. Meanwhile, every 50 ms, alEsperar is called and pending
+    // events other than user input are processed.
+    void Ejecutar(const std::function<void()>& trabajo, const std::function<void()>& alEsperar);
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FCambio;
+    const std::function<void()>* FTrabajo = nullptr;
+    bool FHecho = false;
+    bool FSalir = false;
+    std::exception_ptr FError;
+    std::chrono::steady_clock::time_point FUltimaAtencion = std::chrono::steady_clock::now();
+    std::thread FHilo;  // last: it starts once the rest is ready
+
+    void Bucle();
+    void Atender(const std::function<void()>& alEsperar);
+};

@@ -1,0 +1,17 @@
+#include "ventanas.h"
+
+#include "dCurva.h"
+#include "dOpcIni.h"
+#include "dOpcPtos.h"
+#include "dPesos.h"
+#include "vPpal.h"
+
+TVentPpal* CrearVentanas()
+{
+    auto* ppal = new TVentPpal;
+    DlgOpcIni = new TDlgOpcIni(ppal);
+    DlgPtos = new TDlgPtos(ppal);
+    DlgPesos = new TDlgPesos(ppal);
+    DlgCurva = new TDlgCurva(ppal);
+    return ppal;
+}
