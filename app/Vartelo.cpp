@@ -10,5 +10,6 @@ int main(int argc, char* argv[])
     TVentPpal* ventana = CrearVentanas();
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
+    ventana->activateWindow();
     return app.exec();
 }

@@ -1,0 +1,391 @@
+// The main window: start-up, the experiment loop, selection and presentation.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "aplicacion.h"
+#include "ventana.h"
+
+class TPruebaVentPpal : public QObject {
+    Q_OBJECT
+
+    // Point cloud off, sorted keys and the list 10, 20, 30: every value is known.
+    static void Pequena(TVentanas& w)
+    {
+        w.v->ActNube->trigger();
+        w.a.Algs().FijarInicializacion(tiOrdenado, -1);
+        w.a.Algs().CrearTams(10, 30, 10);
+        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        w.v->ActOpcPtosExecute();  // resizes the statistics as the sizes command does
+    }
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void arranque()
+    {
+        TVentanas w;
+        TVentPpal* v = w.v;
+        QCOMPARE(v->windowTitle(), QString("Vartelo"));
+        QCOMPARE(v->size(), QSize(638, 450));
+        QCOMPARE(v->lisAlgs->count(), 14);
+        for (int i = 0; i < 14; i++) QCOMPARE(v->lisAlgs->item(i)->checkState(), Qt::Unchecked);
+        QCOMPARE(v->lisAlgs->currentRow(), 0);
+        QCOMPARE(v->lisAlgs->item(13)->text(), QString("Ordenación Dos Tercios"));
+        QCOMPARE(v->lisMedida->currentText(), QString("Comparaciones"));
+        QCOMPARE(v->lisMedida->count(), 5);
+        for (QAction* a : {v->ActImprimir, v->ActOpcIni, v->ActOpcPtos, v->ActNube}) QVERIFY(a->isEnabled());
+        for (QAction* a : {v->ActPaso, v->ActEjecutar, v->ActPausar, v->ActDetener, v->ActCongelar,
+                           v->ActDescongelar, v->ActOpcPesos})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(v->ActNube->isChecked());
+        QCOMPARE(v->ActNube->property("Imagen").toInt(), 4);
+        QCOMPARE(v->TextoPanel(0), QString("Iteración:"));
+        QCOMPARE(v->TextoPanel(1), QString("N = "));
+        QCOMPARE(v->TextoPanel(2), QString());
+        QCOMPARE(Titulo(v), QStringList{""});
+        for (int s = 0; s < TGrafico::NumSeries; s++) QVERIFY(!v->Chart1->Serie(s)->Activa());
+        QCOMPARE(v->ActPaso->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(v->ActOpcIni->shortcut(), QKeySequence(Qt::Key_F10));
+        QCOMPARE(v->ActEjecutar->toolTip(), QString("Ejecutar algoritmo(s)"));
+        QCOMPARE(v->ActCongelar->text(), QString("Congelar graficos"));
+        QCOMPARE(v->ActPaso->property("Categoria").toString(), QString("Animacion"));
+        for (const char* nombre : {"ToolBar1", "lisAlgs", "lisMedida", "Label3", "StatusBar1", "Chart1",
+                                   "PopupMenu1", "ToolButton15", "ActPaso", "Curva1", "N3D1", "Series1",
+                                   "Series20", "ToolButton1", "ToolButton17"})
+            QVERIFY2(v->findChild<QObject*>(nombre), nombre);
+        QCOMPARE(v->Chart1->Serie(2)->Titulo(), QString("Alg. 3"));
+        QCOMPARE(v->Chart1->Serie(18)->Titulo(), QString("Curva 1"));
+        QCOMPARE(v->Chart1->Serie(15)->Color(), QColor(255, 0, 128));
+        QCOMPARE(v->Chart1->Serie(0)->Estilo(), psCross);
+        QCOMPARE(w.a.Suma(9).size(), std::size_t(50));
+    }
+
+    void nubeDosVeces()
+    {
+        TVentanas w;
+        w.v->ActNube->trigger();
+        QVERIFY(!w.a.Algs().FNube);
+        QCOMPARE(w.v->ActNube->property("Imagen").toInt(), 3);
+        w.v->ActNube->trigger();
+        QVERIFY(w.a.Algs().FNube);
+        QCOMPARE(w.v->ActNube->property("Imagen").toInt(), 4);
+        QVERIFY(w.a.Reiniciar());
+    }
+
+    void marcarElPrimero()
+    {
+        TVentanas w;
+        Marcar(w.v, 0);
+        for (QAction* a : {w.v->ActPaso, w.v->ActEjecutar, w.v->ActCongelar}) QVERIFY(a->isEnabled());
+        QVERIFY(!w.v->ActDescongelar->isEnabled());
+        QVERIFY(w.v->Chart1->Serie(0)->Activa());
+        QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 0"));
+        QCOMPARE(w.v->TextoPanel(1), QString("---"));
+        QCOMPARE(Titulo(w.v), QStringList{"Alg. 1: Ordenación Inserción [Comp PA]"});
+        Marcar(w.v, 0, false);
+        QCOMPARE(Titulo(w.v), QStringList{});
+        QVERIFY(!w.v->ActPaso->isEnabled());
+        QVERIFY(!w.v->Chart1->Serie(0)->Activa());
+    }
+
+    void posicionesEnOrdenDeLista()
+    {
+        TVentanas w;
+        Marcar(w.v, 5);
+        Marcar(w.v, 2);
+        QCOMPARE(w.a.NumSel(), 2);
+        QCOMPARE(w.a.Sel(1), 2);
+        QCOMPARE(w.a.Sel(2), 5);
+        QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Burbuja [Comp PA]"));
+    }
+
+    void pasos()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);  // insertion on sorted keys: n - 1 comparisons
+        Marcar(w.v, 6);  // merge sort
+        w.v->ActPasoExecute();
+        w.v->ActPasoExecute();
+        QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 2"));
+        QCOMPARE(w.v->TextoPanel(1), QString("N = 30"));
+        TSerie* puntos = w.v->Chart1->Serie(0);
+        TSerie* media = w.v->Chart1->Serie(9);
+        QCOMPARE(puntos->NumPuntos(), 6);
+        QCOMPARE(w.v->Chart1->Serie(1)->NumPuntos(), 6);
+        QCOMPARE(media->NumPuntos(), 3);
+        const double n[3] = {10, 20, 30};
+        for (int j = 0; j < 3; j++) {
+            QCOMPARE(media->X(j), n[j]);
+            QCOMPARE(media->Y(j), n[j] - 1);
+            QCOMPARE(w.a.Min(1)[j], n[j] - 1);
+            QCOMPARE(w.a.Max(1)[j], n[j] - 1);
+            QCOMPARE(w.a.Suma(1)[j], 2 * (n[j] - 1));
+        }
+        QCOMPARE(puntos->X(0), 10.0);
+        QCOMPARE(puntos->X(5), 30.0);
+        // A change of selection resets at once.
+        Marcar(w.v, 6, false);
+        QCOMPARE(w.a.Iteracion(), 0);
+        QCOMPARE(puntos->NumPuntos(), 0);
+        QCOMPARE(media->NumPuntos(), 3);
+        QCOMPARE(media->Y(2), 0.0);
+        QCOMPARE(w.a.Min(1)[0], 1e20);
+        QVERIFY(!w.v->Chart1->Serie(1)->Activa());
+    }
+
+    void ejecutarPausarYDetener()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 1);
+        Marcar(w.v, 3);
+        bool estados = false;
+        QTimer::singleShot(0, w.v, [&] {
+            TVentPpal* v = w.v;
+            estados = !v->ActEjecutar->isEnabled() && v->ActPausar->isEnabled() && v->ActDetener->isEnabled() &&
+                      v->ActPaso->isEnabled() && !v->ActCongelar->isEnabled() && !v->lisAlgs->isEnabled() &&
+                      !v->lisMedida->isEnabled() && !v->ActNube->isEnabled();
+            v->ActPausar->trigger();
+        });
+        w.v->ActEjecutar->trigger();
+        QVERIFY(estados);
+        QCOMPARE(w.a.Iteracion(), 1);
+        QVERIFY(w.v->ActEjecutar->isEnabled());
+        QVERIFY(w.v->ActCongelar->isEnabled());
+        QVERIFY(!w.v->ActPausar->isEnabled());
+        QVERIFY(w.v->lisAlgs->isEnabled());
+
+        // Pause keeps the statistics; Run goes on from them.
+        QTimer::singleShot(0, w.v, [&] { w.v->ActPausar->trigger(); });
+        w.v->ActEjecutar->trigger();
+        QCOMPARE(w.a.Iteracion(), 2);
+        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 6);
+
+        // Stop: the next start clears first.
+        w.v->ActDetener->setEnabled(true);
+        w.v->ActDetener->trigger();
+        QTimer::singleShot(0, w.v, [&] { w.v->ActPausar->trigger(); });
+        w.v->ActEjecutar->trigger();
+        QCOMPARE(w.a.Iteracion(), 1);
+        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
+        QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 1"));
+    }
+
+    void pasoTrasDetenerReinicia()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);
+        w.v->ActPasoExecute();
+        w.v->ActPasoExecute();
+        w.v->ActDetenerExecute();
+        w.v->ActPasoExecute();
+        QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 1"));
+        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
+    }
+
+    void errorEnLaEjecucionDevuelveLosEstados()
+    {
+        TVentanas w;
+        TRespuestas r;
+        Pequena(w);
+        Marcar(w.v, 0);
+        w.a.Reiniciar() = false;
+        w.v->Chart1->Serie(9)->Limpiar();  // the mean series no longer has its points
+        w.v->ActEjecutar->trigger();
+        QCOMPARE(r.textos, QStringList{"Indice de punto fuera de rango!"});
+        QCOMPARE(r.iconos.value(0), QMessageBox::Critical);
+        QCOMPARE(r.titulos.value(0), QString("Vartelo"));
+        QVERIFY(w.v->ActEjecutar->isEnabled());
+        QVERIFY(!w.v->ActPausar->isEnabled());
+        QVERIFY(w.v->lisAlgs->isEnabled());
+        QCOMPARE(w.a.Iteracion(), 0);
+    }
+
+    void puntoFinalDelMensaje_data()
+    {
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("exclamación") << "Indice de tamaño fuera de rango!" << "Indice de tamaño fuera de rango!";
+        QTest::newRow("letra") << "División por cero" << "División por cero.";
+        QTest::newRow("punto") << "Hecho." << "Hecho.";
+        QTest::newRow("blanco") << "Fin " << "Fin ";
+        QTest::newRow("cifra") << "Límite 9" << "Límite 9.";
+        QTest::newRow("vacío") << "" << "";
+    }
+
+    void puntoFinalDelMensaje()
+    {
+        QFETCH(QString, mensaje);
+        QFETCH(QString, mostrado);
+        QCOMPARE(TAplicacion::TextoError(mensaje), mostrado);
+    }
+
+    void limiteDeNueve()
+    {
+        TVentanas w;
+        TRespuestas r;
+        for (int i = 0; i < 9; i++) Marcar(w.v, i);
+        QCOMPARE(w.a.NumSel(), 9);
+        Marcar(w.v, 12);
+        QCOMPARE(r.textos, QStringList{"No se pueden comparar más de 9 algoritmos!"});
+        QCOMPARE(w.v->lisAlgs->item(12)->checkState(), Qt::Unchecked);
+        QCOMPARE(w.a.NumSel(), 9);
+        QCOMPARE(Titulo(w.v).size(), 9);
+
+        // With three frozen, the seventh live entry is already too many.
+        TVentanas w2;
+        for (int i = 0; i < 3; i++) Marcar(w2.v, i);
+        w2.v->ActCongelar->trigger();
+        for (int i = 3; i < 9; i++) Marcar(w2.v, i);
+        Marcar(w2.v, 9);
+        QCOMPARE(r.textos.size(), 2);
+        QCOMPARE(w2.a.NumSel(), 6);
+        QCOMPARE(Titulo(w2.v).size(), 9);
+        QVERIFY(!w2.v->Chart1->Serie(8)->Activa() || w2.a.NumCong() + w2.a.NumSel() == 9);
+    }
+
+    void congelarYAnadir()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);
+        Marcar(w.v, 1);
+        w.v->ActPasoExecute();
+        w.v->ActCongelar->trigger();
+        QVERIFY(w.v->ActDescongelar->isEnabled());
+        QVERIFY(!w.v->ActPaso->isEnabled());
+        QCOMPARE(w.v->lisAlgs->item(0)->checkState(), Qt::Unchecked);
+        Marcar(w.v, 6);
+        QCOMPARE(Titulo(w.v), (QStringList{"Alg. 1: Ordenación Inserción [Comp ORD]",
+                                           "Alg. 2: Ordenación Selección [Comp ORD]",
+                                           "Alg. 3: Ordenación Fusión [Comp ORD]"}));
+        w.v->ActPasoExecute();
+        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
+        QCOMPARE(w.v->Chart1->Serie(1)->NumPuntos(), 3);
+        QCOMPARE(w.v->Chart1->Serie(2)->NumPuntos(), 3);
+        QCOMPARE(w.v->Chart1->Serie(11)->NumPuntos(), 3);
+
+        // A new measure rewrites only the live line.
+        w.v->lisMedida->setCurrentIndex(1);
+        w.v->lisMedidaChange();
+        QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Inserción [Comp ORD]"));
+        QCOMPARE(Titulo(w.v)[2], QString("Alg. 3: Ordenación Fusión [Movs ORD]"));
+        QVERIFY(w.a.Reiniciar());
+
+        // Means of two frozen and one live series.
+        w.v->Mostrarmedia1->trigger();
+        for (int s = 9; s < 18; s++) QCOMPARE(w.v->Chart1->Serie(s)->Activa(), s < 12);
+
+        w.v->ActDescongelar->trigger();
+        QCOMPARE(Titulo(w.v), QStringList{});
+        for (int s = 0; s < 9; s++) {
+            QVERIFY(!w.v->Chart1->Serie(s)->Activa());
+            QCOMPARE(w.v->Chart1->Serie(s)->NumPuntos(), 0);
+        }
+        QVERIFY(w.v->Chart1->Serie(9)->Activa());
+        for (QAction* a : {w.v->ActPaso, w.v->ActEjecutar, w.v->ActCongelar, w.v->ActDescongelar})
+            QVERIFY(!a->isEnabled());
+    }
+
+    void textoDeMedida_data()
+    {
+        QTest::addColumn<int>("medida");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<double>("param");
+        QTest::addColumn<bool>("coma");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("movs inv") << 1 << 4 << -1.0 << false << "Movs INV";
+        QTest::newRow("va punto") << 0 << 2 << 2.5 << false << "Comp VA 2.50";
+        QTest::newRow("va coma") << 0 << 2 << 2.5 << true << "Comp VA 2,50";
+        QTest::newRow("casi ordenado") << 0 << 5 << 5.0 << true << "CompORD 5,0 %";
+        QTest::newRow("pendientes") << 3 << 1 << -1.0 << false << "Llam. Pen. VA 1.0";
+        QTest::newRow("suma") << 4 << 3 << -1.0 << false << "Suma Pond. ORD";
+    }
+
+    void textoDeMedida()
+    {
+        QFETCH(int, medida);
+        QFETCH(int, tipo);
+        QFETCH(double, param);
+        QFETCH(bool, coma);
+        QFETCH(QString, texto);
+        QLocale::setDefault(coma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+        TVentanas w;
+        w.a.Algs().FijarInicializacion(static_cast<TTipoIni>(tipo), param);
+        w.v->lisMedida->setCurrentIndex(medida);
+        w.v->lisMedidaChange();
+        Marcar(w.v, 4);
+        QCOMPARE(Titulo(w.v), QStringList{"Alg. 1: Ordenación Shell (h,1) [" + texto + "]"});
+    }
+
+    void comoPuntosDosVeces()
+    {
+        TVentanas w;
+        std::vector<TEstiloPuntero> antes;
+        for (int s = 0; s < 9; s++) antes.push_back(w.v->Chart1->Serie(s)->Estilo());
+        w.v->Mostrarcomopuntos1->trigger();
+        for (int s = 0; s < 9; s++) QCOMPARE(w.v->Chart1->Serie(s)->Estilo(), psSmallDot);
+        w.v->Mostrarcomopuntos1->trigger();
+        for (int s = 0; s < 9; s++) QCOMPARE(w.v->Chart1->Serie(s)->Estilo(), antes[s]);
+    }
+
+    void vista3DYVuelta()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);
+        w.v->ActPasoExecute();
+        w.v->resize(800, 500);
+        const QImage antes = w.v->Chart1->grab().toImage();
+        w.v->N3D1->trigger();
+        QVERIFY(w.v->Chart1->Vista3D());
+        QVERIFY(w.v->N3D1->isChecked());
+        const QImage en3D = w.v->Chart1->grab().toImage();
+        QVERIFY(en3D != antes);
+        w.v->N3D1->trigger();
+        QVERIFY(!w.v->Chart1->Vista3D());
+        QCOMPARE(w.v->Chart1->grab().toImage(), antes);
+    }
+
+    void imprimirAPdf()
+    {
+        TVentanas w;
+        Marcar(w.v, 0);
+        const QString ruta = QDir::temp().filePath("vartelo-prueba.pdf");
+        for (bool vista3D : {false, true}) {
+            QFile::remove(ruta);
+            w.v->Chart1->FijarVista3D(vista3D);
+            QPrinter impresora(QPrinter::HighResolution);
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(ruta);
+            w.v->Chart1->Imprimir(impresora);
+            QVERIFY(QFileInfo(ruta).size() > 1000);
+        }
+        QFile::remove(ruta);
+    }
+
+    void imprimirCanceladoNoImprime()
+    {
+        TVentanas w;
+        bool visto = false;
+        QTimer::singleShot(50, w.v, [&] {
+            if (QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                visto = true;
+                d->reject();
+            }
+        });
+        w.v->ActImprimirExecute();
+        QVERIFY(visto);
+    }
+};
+
+QTEST_MAIN(TPruebaVentPpal)
+#include "vPpal_test.moc"
