@@ -28,6 +28,18 @@ QCPScatterStyle::ScatterShape Forma(TEstiloPuntero e)
     }
 }
 
+// "2.5e+07" as the 2D axes write it: 2.5·10⁷.
+QString Potencia10(const QString& texto)
+{
+    const int e = texto.indexOf('e');
+    if (e < 0) return texto;
+    static const QString altos = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString exponente;
+    for (QChar c : QString::number(texto.mid(e + 1).toInt())) exponente += c == '-' ? QChar(0x207B) : altos[c.digitValue()];
+    const QString mantisa = texto.left(e);
+    return (mantisa == "1" ? QString() : mantisa + QChar(0xB7)) + "10" + exponente;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -55,25 +67,48 @@ private:
     static constexpr double Profundidad = 0.75, Elevacion = 329, Rotacion = 350;
     static constexpr double Perspectiva = 0.19, Zoom = 0.97;
 
-    struct TCamara {
-        QRectF caja;  // where the cube's front face would stand in 2D
-        double escala;
-        QPointF Proyectar(double u, double v, double w) const;
+    // Projection of the chart's cube, fitted into a rectangle.
+    class TCamara {
+    public:
+        explicit TCamara(const QRectF& area);
+        // u, v, w in 0..1: across, up and into the chart.
+        QPointF Proyectar(double u, double v, double w) const { return FOrigen + Crudo(u, v, w) * FEscala; }
+
+    private:
+        double FAncho, FAlto, FFondo;
+        QPointF FOrigen;
+        double FEscala = 1;
+        QPointF Crudo(double u, double v, double w) const;
     };
 };
 
-// u, v, w in 0..1: across, up and into the chart.
-QPointF TVista3D::TCamara::Proyectar(double u, double v, double w) const
+TVista3D::TCamara::TCamara(const QRectF& area)
+    : FAncho(area.width()), FAlto(area.height()), FFondo(Profundidad * std::min(area.width(), area.height()))
 {
-    const double ancho = caja.width(), alto = caja.height(), fondo = Profundidad * std::min(ancho, alto);
-    double x = (u - 0.5) * ancho, y = (v - 0.5) * alto, z = (w - 0.5) * fondo;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int e = 0; e < 8; e++) {
+        const QPointF q = Crudo(e & 1, (e >> 1) & 1, (e >> 2) & 1);
+        x0 = std::min(x0, q.x());
+        x1 = std::max(x1, q.x());
+        y0 = std::min(y0, q.y());
+        y1 = std::max(y1, q.y());
+    }
+    const QRectF caja(QPointF(x0, y0), QPointF(x1, y1));
+    FEscala = Zoom * std::min(area.width() / caja.width(), area.height() / caja.height());
+    FOrigen = area.center() - caja.center() * FEscala;
+}
+
+QPointF TVista3D::TCamara::Crudo(double u, double v, double w) const
+{
+    const double x = (u - 0.5) * FAncho, y = (v - 0.5) * FAlto, z = (w - 0.5) * FFondo;
     const double rot = qDegreesToRadians(Rotacion), ele = qDegreesToRadians(Elevacion);
-    const double x1 = x * std::cos(rot) + z * std::sin(rot);
-    const double z1 = -x * std::sin(rot) + z * std::cos(rot);
-    const double y2 = y * std::cos(ele) + z1 * std::sin(ele);
-    const double z2 = -y * std::sin(ele) + z1 * std::cos(ele);
-    const double f = escala / (1.0 + Perspectiva * z2 / std::max(ancho, alto));
-    return {caja.center().x() + x1 * f, caja.center().y() - y2 * f};
+    const double x1 = x * std::cos(rot) - z * std::sin(rot);
+    const double z1 = x * std::sin(rot) + z * std::cos(rot);
+    // Looking down on the chart: what lies further in stands higher.
+    const double y2 = y * std::cos(ele) - z1 * std::sin(ele);
+    const double z2 = y * std::sin(ele) + z1 * std::cos(ele);
+    const double f = 1.0 / (1.0 + Perspectiva * z2 / std::max(FAncho, FAlto));
+    return {x1 * f, -y2 * f};
 }
 
 void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
@@ -95,9 +130,8 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
         if (s->Activa()) activas.push_back(s);
     const double anchoLeyenda = activas.empty() ? 0 : 90;
 
-    TCamara cam;
-    cam.caja = QRectF(r.left() + 70, arriba + 20, r.width() - 110 - anchoLeyenda, r.bottom() - arriba - 80);
-    cam.escala = Zoom;
+    const QRectF area(r.left() + 80, arriba + 10, r.width() - 100 - anchoLeyenda, r.bottom() - arriba - 50);
+    const TCamara cam(area);
     const QCPRange rx = plot->xAxis->range(), ry = plot->yAxis->range();
     auto U = [&](double x) { return (x - rx.lower) / rx.size(); };
     auto V = [&](double y) { return (y - ry.lower) / ry.size(); };
@@ -123,6 +157,7 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
         etiquetas.clear();
         eje->ticker()->generate(eje->range(), eje->parentPlot()->locale(), eje->numberFormat().at(0),
                                 eje->numberPrecision(), ticks, nullptr, &etiquetas);
+        for (QString& e : etiquetas) e = Potencia10(e);
     };
     Marcas(plot->xAxis);
     for (int k = 0; k < ticks.size(); k++) {
@@ -147,12 +182,12 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
         p.drawText(QRectF(q.x() - 70, q.y() - fm.height() / 2, 64, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, etiquetas[k]);
     }
-    p.drawText(QRectF(cam.caja.left(), r.bottom() - fm.height() - 6, cam.caja.width(), fm.height()),
+    p.drawText(QRectF(area.left(), r.bottom() - fm.height() - 6, area.width(), fm.height()),
                Qt::AlignCenter, plot->xAxis->label());
     p.save();
-    p.translate(r.left() + 4 + fm.height(), cam.caja.center().y());
+    p.translate(r.left() + 4 + fm.height(), area.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-cam.caja.height() / 2, -fm.height(), cam.caja.height(), fm.height()),
+    p.drawText(QRectF(-area.height() / 2, -fm.height(), area.height(), fm.height()),
                Qt::AlignCenter, plot->yAxis->label());
     p.restore();
 
@@ -179,7 +214,7 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
     p.setClipping(false);
 
     // Legend: one entry per active series.
-    double y = cam.caja.top();
+    double y = area.top();
     const double x = r.right() - anchoLeyenda;
     for (TSerie* s : activas) {
         p.setPen(QPen(s->Color().darker(130), 1));
@@ -265,7 +300,9 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     capas->addWidget(FPlot);
     capas->addWidget(FVista);
 
-    FPlot->setLocale(QLocale::system());
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    FPlot->setLocale(local);
     FPlot->setBackground(ColorPanel);
     FPlot->axisRect()->setBackground(Qt::white);
     FPlot->xAxis->setLabel("Tamaño del Vector");

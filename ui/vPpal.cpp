@@ -212,6 +212,7 @@ void TVentPpal::CrearBarra()
     ToolButton15->setMenu(PopupMenu1);
     ToolButton15->setPopupMode(QToolButton::InstantPopup);
     ToolButton15->setAutoRaise(true);
+    ToolButton15->setFocusPolicy(Qt::NoFocus);
     ToolButton15->setToolTip("Curvas y vista");
     ToolBar1->addWidget(ToolButton15);
     Separador();
@@ -283,6 +284,7 @@ void TVentPpal::FormCreate()
         item->setCheckState(Qt::Unchecked);
     }
     lisAlgs->setCurrentRow(0);
+    lisAlgs->setFocus();
     lisMedida->setCurrentIndex(0);
     FParar = false;
     FReiniciar = false;
