@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>

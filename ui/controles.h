@@ -22,6 +22,14 @@ inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto
     return l;
 }
 
+// Dialogs are laid out in pixels, for a font of 8 points.
+inline void FuenteDeDialogo(QWidget* dialogo)
+{
+    QFont f = dialogo->font();
+    f.setPointSize(8);
+    dialogo->setFont(f);
+}
+
 // A sunken horizontal line across a dialog.
 inline QFrame* Linea(QWidget* padre, const char* nombre, int x, int y, int ancho)
 {

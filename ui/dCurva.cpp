@@ -52,11 +52,12 @@ TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowSta
 {
     setObjectName("DlgCurva");
     setWindowTitle("Definición de curva");
+    FuenteDeDialogo(this);
     setFixedSize(343 + 8, 131 + 8);
     QWidget* c = new QWidget(this);
     c->setGeometry(4, 4, 343, 131);
 
-    Label1 = Etiqueta(c, "Label1", "Máximo K = ", 69, 4, 62, 13);
+    Label1 = Etiqueta(c, "Label1", "Máximo K = ", 64, 4, 68, 13);
     edtMaxK = Control<QLineEdit>(c, "edtMaxK", 133, 0, 53, 21);
     etqFormula = Control<QLabel>(c, "etqFormula", 203, 2, 137, 17);
     etqFormula->setAlignment(Qt::AlignCenter);
@@ -82,7 +83,7 @@ TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowSta
     udNumCurva->setToolTip("Número de curva");
     chkUnir = Control<QCheckBox>(c, "chkUnir", 4, 111, 55, 17);
     chkUnir->setText("Unir");
-    Label2 = Etiqueta(c, "Label2", "Máximo a y b:", 60, 113, 72, 13);
+    Label2 = Etiqueta(c, "Label2", "Máximo a y b:", 58, 113, 74, 13);
     udMaxAB = Arriba(c, "udMaxAB", "edtMaxAB", 134, 108, 45, 1, 5, 2, edtMaxAB);
     btnQuitar = Control<QPushButton>(c, "btnQuitar", 200, 106, 59, 23);
     btnQuitar->setText("&Ocultar");

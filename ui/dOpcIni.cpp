@@ -29,6 +29,7 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgOpcIni");
     setWindowTitle("Opciones de inicialización");
+    FuenteDeDialogo(this);
     setFixedSize(249, 323);
 
     rgIni = Control<QGroupBox>(this, "rgIni", 12, 10, 223, 183);

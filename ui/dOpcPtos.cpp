@@ -17,6 +17,7 @@ TDlgPtos::TDlgPtos(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgPtos");
     setWindowTitle("Tamaños");
+    FuenteDeDialogo(this);
     setFixedSize(281, 278);
 
     Etiqueta(this, "Label1", "Valores de N:", 12, 10);

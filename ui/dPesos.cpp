@@ -12,6 +12,7 @@ TDlgPesos::TDlgPesos(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgPesos");
     setWindowTitle("Suma ponderada");
+    FuenteDeDialogo(this);
     resize(192, 182);
     GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 8, 8, 176, 110);
     GroupBox1->setTitle(" Pesos ");

@@ -1,0 +1,318 @@
+// The curve dialog and the curves it draws over the chart.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "ventana.h"
+
+class TPruebaCurva : public QObject {
+    Q_OBJECT
+
+    static void Escribir(QLineEdit* edt, const QString& texto)
+    {
+        edt->setText(texto);
+        QTest::keyClick(edt, Qt::Key_Return);
+    }
+
+    // The user's choice in the K mode list.
+    static void ElegirModo(int modo)
+    {
+        DlgCurva->lisK->setCurrentIndex(modo);
+        emit DlgCurva->lisK->activated(modo);
+    }
+
+    static TSerie* Curva(TVentanas& w, int c) { return w.v->Chart1->Serie(17 + c); }
+
+    // Ten sizes 100..1000 with known statistics for live position 1.
+    static void Estadisticas(TVentanas& w)
+    {
+        w.a.Algs().CrearTams(100, 1000, 100);
+        w.a.Min(1).assign(10, 0);
+        w.a.Max(1).assign(10, 0);
+        w.a.Suma(1).assign(10, 0);
+        for (int j = 0; j < 10; j++) {
+            const double n = 100.0 * (j + 1);
+            w.a.Min(1)[j] = 2 * n + (j == 4 ? -100 : 0);  // lowest ratio at index 4
+            w.a.Max(1)[j] = 3 * n + (j == 8 ? 900 : 0);   // highest at index 8
+            w.a.Suma(1)[j] = 4 * 5 * n;                   // mean 5n over 4 iterations
+        }
+        w.a.Iteracion() = 4;
+        w.a.RehacerCurva(1) = w.a.RehacerCurva(2) = true;
+    }
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void alAbrir()
+    {
+        TVentanas w;
+        QVERIFY(!DlgCurva->isVisible());
+        QCOMPARE(DlgCurva->windowTitle(), QString("Definición de curva"));
+        w.v->Curva1->trigger();
+        QVERIFY(DlgCurva->isVisible());
+        QCOMPARE(DlgCurva->etqFormula->text(), QString("1.000 n"));
+        QCOMPARE(DlgCurva->BarraK->value(), 50);
+        QCOMPARE(DlgCurva->BarraA->value(), 100);
+        QCOMPARE(DlgCurva->BarraB->value(), 0);
+        QCOMPARE(DlgCurva->edtK->text(), QString("1.0000"));
+        QCOMPARE(DlgCurva->edtMaxK->text(), QString("20.0000"));
+        QVERIFY(Curva(w, 1)->Activa());
+        QVERIFY(!Curva(w, 2)->Activa());
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 50);
+        for (int i : {0, 49}) {
+            QCOMPARE(Curva(w, 1)->X(i), double(w.a.Algs().Tam(i)));
+            QCOMPARE(Curva(w, 1)->Y(i), double(w.a.Algs().Tam(i)));
+        }
+    }
+
+    void kTecleado()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        Escribir(DlgCurva->edtK, "25");
+        QCOMPARE(DlgCurva->FMaxK[1], 25.0);
+        QCOMPARE(DlgCurva->edtMaxK->text(), QString("25.0000"));
+        QCOMPARE(DlgCurva->FK[1], 25.0);
+        QCOMPARE(DlgCurva->BarraK->value(), 1000);
+        QCOMPARE(Curva(w, 1)->Y(0), 2500.0);
+
+        Escribir(DlgCurva->edtMaxK, "10");
+        QCOMPARE(DlgCurva->FK[1], 10.0);
+        QCOMPARE(DlgCurva->edtK->text(), QString("10.0000"));
+        QCOMPARE(DlgCurva->BarraK->value(), 1000);
+        QCOMPARE(Curva(w, 1)->Y(0), 1000.0);
+    }
+
+    void textosMalos_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("K letras") << "edtK" << "abc" << "Valor de K no es un número válido!";
+        QTest::newRow("K negativo") << "edtK" << "-1" << "Valor de K fuera de rango!";
+        QTest::newRow("K vacío") << "edtK" << "" << "Valor de K no es un número válido!";
+        QTest::newRow("K coma") << "edtK" << "1,5" << "Valor de K no es un número válido!";
+        QTest::newRow("MaxK cero") << "edtMaxK" << "0" << "Valor de MaxK fuera de rango!";
+        QTest::newRow("MaxK letras") << "edtMaxK" << "x" << "Valor de MaxK no es un número válido!";
+        QTest::newRow("MaxK enorme") << "edtMaxK" << "1e400" << "Valor de MaxK no es un número válido!";
+        QTest::newRow("A letras") << "edtA" << "dos" << "Valor de A no es un número válido!";
+        QTest::newRow("A negativo") << "edtA" << "-0.5" << "Valor de A fuera de rango!";
+        QTest::newRow("B nan") << "edtB" << "nan" << "Valor de B no es un número válido!";
+        QTest::newRow("B negativo") << "edtB" << "-2" << "Valor de B fuera de rango!";
+    }
+
+    void textosMalos()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        TVentanas w;
+        TRespuestas r;
+        w.v->Curva1->trigger();
+        const double k = DlgCurva->FK[1], maxK = DlgCurva->FMaxK[1], a = DlgCurva->FA[1], b = DlgCurva->FB[1];
+        auto* edt = DlgCurva->findChild<QLineEdit*>(caja);
+        Escribir(edt, texto);
+        QCOMPARE(r.textos, QStringList{mensaje});
+        QCOMPARE(r.iconos.value(0), QMessageBox::NoIcon);
+        QCOMPARE(edt->text(), texto);
+        QCOMPARE(DlgCurva->FK[1], k);
+        QCOMPARE(DlgCurva->FMaxK[1], maxK);
+        QCOMPARE(DlgCurva->FA[1], a);
+        QCOMPARE(DlgCurva->FB[1], b);
+        QCOMPARE(DlgCurva->BarraK->value(), 50);
+    }
+
+    void exponentesSobreElMaximo()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        Escribir(DlgCurva->edtA, "2.5");
+        QCOMPARE(DlgCurva->FMaxAB[1], 3);
+        QCOMPARE(DlgCurva->udMaxAB->value(), 3);
+        QCOMPARE(DlgCurva->BarraA->value(), 167);
+        QCOMPARE(DlgCurva->etqFormula->text(), QString("1.000 n^2.50"));
+        Escribir(DlgCurva->edtA, "7");
+        QCOMPARE(DlgCurva->FMaxAB[1], 5);
+        QCOMPARE(DlgCurva->FA[1], 7.0);
+        QCOMPARE(DlgCurva->BarraA->value(), 200);
+    }
+
+    void barras()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        DlgCurva->BarraA->setValue(150);  // as the user drags it
+        QCOMPARE(DlgCurva->FA[1], 1.5);
+        QCOMPARE(DlgCurva->edtA->text(), QString("1.500"));
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 50);
+
+        DlgCurva->udMaxAB->setValue(4);
+        QCOMPARE(DlgCurva->FA[1], 1.5);
+        QCOMPARE(DlgCurva->BarraA->value(), 75);
+
+        // K = 0.5 with a maximum of 40: 12.5 goes to the even 12.
+        Escribir(DlgCurva->edtMaxK, "40");
+        Escribir(DlgCurva->edtK, "0.5");
+        QCOMPARE(DlgCurva->BarraK->value(), 12);
+        // The program's move left nothing pending: the next drag counts at once.
+        DlgCurva->BarraK->setValue(13);
+        QCOMPARE(DlgCurva->FK[1], 13 * 40.0 / 1000);
+    }
+
+    void formula_data()
+    {
+        QTest::addColumn<double>("k");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("n") << 1.0 << 1.0 << 0.0 << "1,000 n";
+        QTest::newRow("cuadrado lg") << 0.5 << 2.0 << 1.0 << "0,500 n² lg n";
+        QTest::newRow("reales") << 2.0 << 1.5 << 0.5 << "2,000 n^1,50 (lg n)^0,50";
+        QTest::newRow("cubo lg2") << 3.0 << 3.0 << 2.0 << "3,000 n³ lg² n";
+        QTest::newRow("constante") << 7.0 << 0.0 << 0.0 << "7,000";
+    }
+
+    void formula()
+    {
+        QFETCH(double, k);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(QString, texto);
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        TVentanas w;
+        DlgCurva->FK[1] = k;
+        DlgCurva->FA[1] = a;
+        DlgCurva->FB[1] = b;
+        DlgCurva->ActualizarFormula();
+        QCOMPARE(DlgCurva->etqFormula->text(), texto);
+    }
+
+    void unirYOcultar()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        DlgCurva->chkUnir->setChecked(true);
+        DlgCurva->BarraB->setValue(50);
+        QCOMPARE(DlgCurva->FB[1], 0.5);
+        QCOMPARE(DlgCurva->FB[2], 0.5);
+        QCOMPARE(DlgCurva->edtB->text(), QString("0.500"));
+        QVERIFY(Curva(w, 1)->Activa());
+        QVERIFY(!Curva(w, 2)->Activa());
+        QCOMPARE(Curva(w, 2)->NumPuntos(), 50);  // recomputed while hidden
+
+        DlgCurva->udNumCurva->setValue(2);
+        DlgCurva->btnQuitar->click();
+        QVERIFY(!Curva(w, 2)->Activa());
+        QVERIFY(Curva(w, 1)->Activa());
+        DlgCurva->BarraA->setValue(120);
+        QVERIFY(Curva(w, 2)->Activa());
+    }
+
+    void modosYCurvas()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        ElegirModo(mkAutoMax);
+        QVERIFY(!DlgCurva->edtK->isEnabled());
+        QVERIFY(!DlgCurva->BarraK->isEnabled());
+        QCOMPARE(DlgCurva->FK[1], 0.0);  // no measurement yet: maxima at 0
+        DlgCurva->udNumCurva->setValue(2);
+        QVERIFY(DlgCurva->edtK->isEnabled());
+        QCOMPARE(DlgCurva->lisK->currentIndex(), 0);
+        DlgCurva->udNumCurva->setValue(1);
+        QCOMPARE(DlgCurva->lisK->currentIndex(), int(mkAutoMax));
+    }
+
+    void ajustes_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("medio");
+        QTest::addColumn<double>("k");
+        QTest::newRow("min") << int(mkAutoMin) << false << (2 * 500.0 - 100) / 500;
+        QTest::newRow("max") << int(mkAutoMax) << false << (3 * 900.0 + 900) / 900;
+        QTest::newRow("med ultimo") << int(mkAutoMed) << false << 5.0;
+        QTest::newRow("med medio") << int(mkAutoMed) << true << 5.0;
+    }
+
+    void ajustes()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, medio);
+        QFETCH(double, k);
+        TVentanas w;
+        Estadisticas(w);
+        w.v->Curva1->trigger();
+        DlgCurva->chkPtoMedio->setChecked(medio);
+        ElegirModo(modo);
+        QCOMPARE(DlgCurva->FK[1], k);
+        QCOMPARE(DlgCurva->edtK->text(), QString::number(k, 'f', 4));
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 10);
+        QCOMPARE(Curva(w, 1)->Y(9), k * 1000);
+    }
+
+    void autoMedSinIteracionEsError()
+    {
+        TVentanas w;
+        TRespuestas r;
+        w.v->Curva1->trigger();
+        ElegirModo(mkAutoMed);
+        QCOMPARE(r.textos.size(), 1);
+        QCOMPARE(r.iconos.value(0), QMessageBox::Critical);
+        QVERIFY(std::isfinite(DlgCurva->FK[1]));
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 50);  // keeps its points
+        for (int i = 0; i < 50; i++) QVERIFY(std::isfinite(Curva(w, 1)->Y(i)));
+    }
+
+    void tamanoCeroEsError()
+    {
+        TVentanas w;
+        TRespuestas r;
+        w.a.Algs().CrearTams(0, 10, 5);
+        w.a.RehacerCurva(1) = true;
+        w.v->Curva1->trigger();
+        QCOMPARE(r.textos, QStringList{"Error de coma flotante: logaritmo de cero!"});
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 0);
+        QVERIFY(w.a.RehacerCurva(1));
+    }
+
+    void curvaOcultaSeRehaceAlMostrarse()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        DlgCurva->btnQuitar->click();
+        QVERIFY(!Curva(w, 1)->Activa());
+        w.a.Algs().CrearTams(10, 50, 10);
+        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        w.v->ActOpcPtosExecute();
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 50);  // hidden: not rebuilt yet
+        DlgCurva->BarraK->setValue(100);
+        QVERIFY(Curva(w, 1)->Activa());
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 5);
+        QCOMPARE(Curva(w, 1)->X(4), 50.0);
+        QCOMPARE(Curva(w, 1)->Y(4), 2.0 * 50);
+    }
+
+    void unirReconstruyeAmbasTrasCambiarTamanos()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        DlgCurva->chkUnir->setChecked(true);
+        DlgCurva->udNumCurva->setValue(2);
+        DlgCurva->BarraA->setValue(100);  // shows curve 2 as well
+        DlgCurva->BarraA->setValue(101);
+        QVERIFY(Curva(w, 1)->Activa() && Curva(w, 2)->Activa());
+        w.a.Algs().CrearTams(1, 70, 1);
+        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        w.v->ActOpcPtosExecute();
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 70);
+        QCOMPARE(Curva(w, 2)->NumPuntos(), 70);
+        QCOMPARE(DlgCurva->FNumCurva, 2);
+    }
+};
+
+QTEST_MAIN(TPruebaCurva)
+#include "dCurva_test.moc"
