@@ -27,6 +27,7 @@ struct TAccesoVentana {
     std::vector<double>& Min(int p) { return v->FMin[p]; }
     std::vector<double>& Max(int p) { return v->FMax[p]; }
     int Sel(int p) { return v->FSel[p]; }
+    bool Midiendo() { return v->FMedidor.Midiendo(); }
 };
 
 // Creates the windows as the program block does, and frees them afterwards.

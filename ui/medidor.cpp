@@ -41,6 +41,11 @@ void TMedidor::Bucle()
 
 void TMedidor::Ejecutar(const std::function<void()>& trabajo, const std::function<void()>& alEsperar)
 {
+    FMidiendo = true;
+    struct TFin {
+        bool& f;
+        ~TFin() { f = false; }
+    } fin{FMidiendo};
     std::unique_lock<std::mutex> l(FMutex);
     FHecho = false;
     FTrabajo = &trabajo;

@@ -19,6 +19,8 @@ public:
     // what it threw. Meanwhile, every 50 ms, alEsperar is called and pending
     // events other than user input are processed.
     void Ejecutar(const std::function<void()>& trabajo, const std::function<void()>& alEsperar);
+    // True while Ejecutar has not returned: events are being served from inside a measurement.
+    bool Midiendo() const { return FMidiendo; }
 
 private:
     std::mutex FMutex;
@@ -26,6 +28,7 @@ private:
     const std::function<void()>* FTrabajo = nullptr;
     bool FHecho = false;
     bool FSalir = false;
+    bool FMidiendo = false;
     std::exception_ptr FError;
     std::chrono::steady_clock::time_point FUltimaAtencion = std::chrono::steady_clock::now();
     std::thread FHilo;  // last: it starts once the rest is ready

@@ -1,0 +1,318 @@
+// The settings dialogs and the number conversions they use.
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "numeros.h"
+#include "ventana.h"
+
+class TPruebaDialogos : public QObject {
+    Q_OBJECT
+
+    // Opens the initialisation dialog, picks kind and texts, and closes it.
+    static void OpcIni(TVentanas& w, int tipo, const QString& ran, const QString& elemDes, bool aceptar = true)
+    {
+        AlAbrir([=](QWidget*) {
+            DlgOpcIni->rgIniItems->button(tipo)->click();
+            DlgOpcIni->edtRan->setText(ran);
+            DlgOpcIni->edtElemDes->setText(elemDes);
+            (aceptar ? DlgOpcIni->BitBtn1 : DlgOpcIni->BitBtn2)->click();
+        });
+        w.v->ActOpcIni->trigger();
+    }
+
+    // Opens the sizes dialog, runs f inside it, and closes it.
+    static void Ptos(TVentanas& w, std::function<void()> f)
+    {
+        AlAbrir([f](QWidget*) {
+            f();
+            DlgPtos->BitBtn1->click();
+        });
+        w.v->ActOpcPtos->trigger();
+    }
+
+    static void Crear(const QString& min, const QString& max, const QString& inc)
+    {
+        DlgPtos->edtMin->setText(min);
+        DlgPtos->edtMax->setText(max);
+        DlgPtos->edtInc->setText(inc);
+        DlgPtos->btnRango->click();
+    }
+
+    static QStringList Lineas()
+    {
+        QStringList l;
+        for (int i = 0; i < DlgPtos->lisTam->count(); i++) l << DlgPtos->lisTam->item(i)->text();
+        return l;
+    }
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void leerReal_data()
+    {
+        QTest::addColumn<bool>("coma");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<double>("valor");
+        const struct { bool coma; const char* texto; bool valido; double valor; } casos[] = {
+            {false, "1.5", true, 1.5}, {false, " -2.25e1 ", true, -22.5}, {false, "+.5", true, 0.5},
+            {false, "7.", true, 7}, {false, "-0", true, 0}, {false, "1,5", false, 0}, {false, "", false, 0},
+            {false, "   ", false, 0}, {false, "1e400", false, 0}, {false, "nan", false, 0},
+            {false, "inf", false, 0}, {false, "1.5.3", false, 0}, {false, "1,5.3", false, 0},
+            {false, "1 000", false, 0}, {false, "1,000.5", false, 0}, {false, "\u0661\u0662", false, 0},
+            {false, "e5", false, 0}, {false, "0x10", false, 0},
+            {true, "1,5", true, 1.5}, {true, "1.0", false, 0}, {true, "5,0e-1", true, 0.5},
+            {true, "1.000,5", false, 0}};
+        for (const auto& c : casos)
+            QTest::newRow(qPrintable(QString("%1 %2").arg(c.coma ? "coma" : "punto", c.texto)))
+                << c.coma << QString(c.texto) << c.valido << c.valor;
+        QTest::newRow("enorme") << false << QString(100000, '7') << false << 0.0;
+    }
+
+    void leerReal()
+    {
+        QFETCH(bool, coma);
+        QFETCH(QString, texto);
+        QFETCH(bool, valido);
+        QFETCH(double, valor);
+        QLocale::setDefault(coma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+        double v = -99;
+        QCOMPARE(LeerReal(texto, v), valido);
+        QCOMPARE(v, valido ? valor : -99.0);
+    }
+
+    void leerEntero_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<int>("valor");
+        const struct { const char* texto; bool valido; int valor; } casos[] = {
+            {"100", true, 100}, {"  -5", true, -5}, {"+7", true, 7}, {"$64", true, 100}, {"0x64", true, 100},
+            {"x1F", true, 31}, {"0XfF", true, 255}, {"-$10", true, -16}, {"2147483647", true, 2147483647},
+            {"-2147483648", true, -2147483647 - 1}, {"2147483648", false, 0}, {"0x80000000", false, 0},
+            {"100 ", false, 0}, {"", false, 0}, {" ", false, 0}, {"1e3", false, 0}, {"1.0", false, 0},
+            {"abc", false, 0}, {"$", false, 0}, {"0x", false, 0}, {"\u0661\u0662", false, 0}, {"-0", true, 0}};
+        for (const auto& c : casos) QTest::newRow(c.texto) << QString(c.texto) << c.valido << c.valor;
+        QTest::newRow("enorme") << QString(100000, '1') << false << 0;
+    }
+
+    void leerEntero()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, valido);
+        QFETCH(int, valor);
+        int v = -99;
+        QCOMPARE(LeerEntero(texto, v), valido);
+        QCOMPARE(v, valido ? valor : -99);
+    }
+
+    void opcIni_data()
+    {
+        QTest::addColumn<bool>("coma");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<double>("param");
+        const QString noNumero = "Error: Valor introducido no es un número!";
+        const QString rango = "Error: Valor debe estar en el rango 0.0 .. 100.0";
+        QTest::newRow("5 cien") << false << 5 << "100" << "" << 100.0;
+        QTest::newRow("5 cero") << false << 5 << "0" << "" << 0.0;
+        QTest::newRow("5 100.5") << false << 5 << "100.5" << rango << 0.0;
+        QTest::newRow("5 -1") << false << 5 << "-1" << rango << 0.0;
+        QTest::newRow("5 letras") << false << 5 << "mucho" << noNumero << 0.0;
+        QTest::newRow("5 vacío") << false << 5 << "" << noNumero << 0.0;
+        QTest::newRow("2 cero") << false << 2 << "0" << "" << 0.0;
+        QTest::newRow("2 -3") << false << 2 << "-3" << "" << -3.0;
+        QTest::newRow("2 1e400") << false << 2 << "1e400" << noNumero << 0.0;
+        QTest::newRow("0 ignora") << false << 0 << "basura" << "" << -1.0;
+        QTest::newRow("3 ignora") << false << 3 << "basura" << "" << -1.0;
+        QTest::newRow("coma 1.0") << true << 2 << "1.0" << noNumero << 0.0;
+        QTest::newRow("coma 1,0") << true << 2 << "1,0" << "" << 1.0;
+    }
+
+    void opcIni()
+    {
+        QFETCH(bool, coma);
+        QFETCH(int, tipo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        QFETCH(double, param);
+        QLocale::setDefault(coma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+        TVentanas w;
+        TRespuestas r;
+        Marcar(w.v, 0);
+        OpcIni(w, tipo, texto, texto);
+        if (mensaje.isEmpty()) {
+            QCOMPARE(r.textos, QStringList{});
+            QCOMPARE(int(w.a.Algs().FTipoIni), tipo);
+            QCOMPARE(w.a.Algs().FParamIni, param);
+            QVERIFY(w.a.Reiniciar());
+        } else {
+            QCOMPARE(r.textos, QStringList{mensaje});
+            QCOMPARE(int(w.a.Algs().FTipoIni), 0);
+            QCOMPARE(w.a.Algs().FParamIni, 0.0);
+            QVERIFY(!w.a.Reiniciar());
+            QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Inserción [Comp PA]"));
+            QCOMPARE((tipo == 2 ? DlgOpcIni->edtRan : DlgOpcIni->edtElemDes)->text(), texto);
+        }
+    }
+
+    void opcIniCancelarGuardaElEstado()
+    {
+        TVentanas w;
+        QVERIFY(!DlgOpcIni->edtRan->isEnabled());
+        QVERIFY(!DlgOpcIni->edtElemDes->isEnabled());
+        OpcIni(w, 5, "1.0", "50", false);
+        QCOMPARE(int(w.a.Algs().FTipoIni), 0);
+        QVERIFY(!w.a.Reiniciar());
+        QCOMPARE(DlgOpcIni->Tipo(), 5);
+        QVERIFY(DlgOpcIni->edtElemDes->isEnabled());
+        QVERIFY(!DlgOpcIni->edtRan->isEnabled());
+        QCOMPARE(DlgOpcIni->edtElemDes->text(), QString("50"));
+
+        // Accepting without a change applies the shown choice again.
+        Marcar(w.v, 1);
+        AlAbrir([](QWidget*) { DlgOpcIni->BitBtn1->click(); });
+        w.v->ActOpcIni->trigger();
+        QCOMPARE(int(w.a.Algs().FTipoIni), 5);
+        QCOMPARE(w.a.Algs().FParamIni, 50.0);
+        QVERIFY(w.a.Reiniciar());
+        QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Selección [CompORD 50.0 %]"));
+    }
+
+    void ptosListaYCrear()
+    {
+        TVentanas w;
+        TRespuestas r;
+        QStringList inicial, creada;
+        Ptos(w, [&] {
+            inicial = Lineas();
+            Crear(DlgPtos->edtMin->text(), DlgPtos->edtMax->text(), DlgPtos->edtInc->text());
+            creada = Lineas();
+        });
+        QCOMPARE(inicial.size(), 50);
+        QCOMPARE(inicial.first(), QString("100"));
+        QCOMPARE(inicial.last(), QString("9900"));
+        QCOMPARE(creada.size(), 20);
+        QCOMPARE(creada.last(), QString("9600"));
+        QCOMPARE(w.a.Algs().NumTams(), 20);
+        QCOMPARE(r.textos, QStringList{});
+    }
+
+    void ptosTextos_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("inc");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QStringList>("lista");
+        const QString noNum = "Valor de rango no numérico!";
+        const QStringList igual{"7", "10", "13"};
+        QTest::newRow("único") << "5" << "5" << "1" << "" << QStringList{"5"};
+        QTest::newRow("blancos delante") << "  10" << " 30" << "   10" << "" << QStringList{"10", "20", "30"};
+        QTest::newRow("hexadecimal") << "$a" << "0x14" << "x5" << "" << QStringList{"10", "15", "20"};
+        QTest::newRow("letra") << "1a" << "30" << "10" << noNum << igual;
+        QTest::newRow("blanco detrás") << "10 " << "30" << "10" << noNum << igual;
+        QTest::newRow("vacío") << "10" << "" << "10" << noNum << igual;
+        QTest::newRow("real") << "10" << "30" << "2.5" << noNum << igual;
+        QTest::newRow("fuera de 32 bits") << "10" << "2147483648" << "1" << noNum << igual;
+        QTest::newRow("incremento 0") << "10" << "30" << "0" << "División por cero." << igual;
+        QTest::newRow("incremento negativo") << "10" << "30" << "-1" << "El incremento no puede ser negativo!" << igual;
+        QTest::newRow("mínimo negativo") << "-10" << "30" << "1" << "El mínimo no puede ser negativo!" << igual;
+        QTest::newRow("mínimo mayor") << "40" << "30" << "1" << "El mínimo no puede ser mayor que el máximo!" << igual;
+        QTest::newRow("máximo enorme") << "0" << "2147483647" << "1" << "El máximo no puede pasar de 10000000!" << igual;
+        QTest::newRow("demasiados") << "0" << "10000000" << "1" << "La lista no puede tener más de 100000 tamaños!" << igual;
+    }
+
+    void ptosTextos()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QString, inc);
+        QFETCH(QString, mensaje);
+        QFETCH(QStringList, lista);
+        TVentanas w;
+        TRespuestas r;
+        w.a.Algs().CrearTams(7, 13, 3);
+        QStringList mostrada;
+        bool abierto = false;
+        Ptos(w, [&] {
+            Crear(min, max, inc);
+            mostrada = Lineas();
+            abierto = DlgPtos->isVisible();
+        });
+        QVERIFY(abierto);
+        QCOMPARE(r.textos, mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+        QCOMPARE(mostrada, lista);
+        QCOMPARE(w.a.Algs().NumTams(), lista.size());
+        QCOMPARE(DlgPtos->edtMin->text(), min);
+    }
+
+    void ptosRedimensionaEstadisticas()
+    {
+        TVentanas w;
+        Marcar(w.v, 0);
+        for (int j = 0; j < 50; j++) w.a.Suma(1)[j] = j + 1;
+        w.a.Reiniciar() = false;
+        Ptos(w, [] {});
+        QCOMPARE(w.a.Suma(1).size(), std::size_t(50));
+        QVERIFY(w.a.Reiniciar());
+        Ptos(w, [] { Crear("100", "2000", "100"); });
+        QCOMPARE(w.a.Suma(1).size(), std::size_t(20));
+        QCOMPARE(w.a.Suma(1)[19], 20.0);
+        QCOMPARE(w.a.Min(9).size(), std::size_t(20));
+        Ptos(w, [] { Crear("1", "30", "1"); });
+        QCOMPARE(w.a.Suma(1).size(), std::size_t(30));
+        QCOMPARE(w.a.Suma(1)[19], 20.0);
+        QCOMPARE(w.a.Suma(1)[29], 0.0);
+        // The live mean line follows the new list at once.
+        QCOMPARE(w.v->Chart1->Serie(9)->NumPuntos(), 30);
+        QCOMPARE(w.v->Chart1->Serie(9)->X(29), 30.0);
+    }
+
+    void ptosDuranteUnaEjecucion()
+    {
+        TVentanas w;
+        TRespuestas r;
+        w.v->ActNube->trigger();
+        Ptos(w, [] { Crear("10", "30", "10"); });
+        Marcar(w.v, 12);
+        bool cambiada = false;
+        QTimer t;
+        // Acts as the user does: between iterations, never inside a measurement.
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() || w.a.Midiendo()) return;
+            if (w.a.Iteracion() == 2 && !cambiada) {
+                cambiada = true;
+                AlAbrir([](QWidget*) {
+                    Crear("5", "50", "5");
+                    DlgPtos->BitBtn1->click();
+                });
+                w.v->ActOpcPtos->trigger();
+            } else if (w.a.Iteracion() >= 4) {
+                w.v->ActPausar->trigger();
+            }
+        });
+        t.start(0);
+        w.v->ActEjecutar->trigger();
+        QCOMPARE(r.textos, QStringList{});
+        QCOMPARE(w.v->Chart1->Serie(9)->NumPuntos(), 10);
+        QVERIFY(w.a.Iteracion() >= 3);
+    }
+
+    void pesosNuncaSeMuestra()
+    {
+        TVentanas w;
+        QVERIFY(DlgPesos);
+        QCOMPARE(DlgPesos->windowTitle(), QString("Suma ponderada"));
+        QCOMPARE(DlgPesos->edtWRec->text(), QString("5.0"));
+        QVERIFY(!DlgPesos->isVisible());
+        QVERIFY(!w.v->ActOpcPesos->isEnabled());
+    }
+};
+
+QTEST_MAIN(TPruebaDialogos)
+#include "dialogos_test.moc"
