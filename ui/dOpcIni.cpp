@@ -41,7 +41,7 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 6; i++) {
         auto* r = new QRadioButton(items[i], rgIni);
         r->setObjectName(QString("rgIniItem%1").arg(i));
-        r->setGeometry(10, 22 + i * 26, 205, 22);
+        r->setGeometry(8, 22 + i * 26, 213, 22);
         rgIniItems->addButton(r, i);
     }
     rgIniItems->button(0)->setChecked(true);
@@ -50,10 +50,11 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     edtRan = Control<QLineEdit>(this, "edtRan", 104, 202, 50, 21);
     edtRan->setText("1.0");
     Etiqueta(this, "Label2", "* tamaño", 160, 206);
-    Etiqueta(this, "Label3", "Nº de elementos desordenados = ", 17, 236, 160);
-    edtElemDes = Control<QLineEdit>(this, "edtElemDes", 178, 232, 37, 21);
+    // Wider than the classic layout: the label needs the room at 8 points.
+    Etiqueta(this, "Label3", "Nº de elementos desordenados = ", 17, 236);
+    edtElemDes = Control<QLineEdit>(this, "edtElemDes", 192, 232, 37, 21);
     edtElemDes->setText("5.0");
-    Etiqueta(this, "Label4", " % ", 219, 236);
+    Etiqueta(this, "Label4", " % ", 230, 236);
     Linea(this, "Bevel2", 4, 271, 241);
 
     BitBtn1 = Control<QPushButton>(this, "BitBtn1", 28, 285, 89, 25);
