@@ -1,9 +1,29 @@
-// Time of one Medir per algorithm and size, on random permutations.
+// make bench: one table, every row from the same run.
+//  - Medir/a/n: one whole measurement (generation, sort, order check).
+//  - Sobrecoste/a: the engine's sort against the same steps without counters,
+//    on the same random permutation; "razon" is engine time over plain time.
+//  - DosTercios/n: the engine's two-thirds sort against its plain recursive
+//    form; "veces" is how many times faster the engine is.
 #include <benchmark/benchmark.h>
 
-#include "uAlgs.h"
+#include <chrono>
+
+#include "acceso.h"
+#include "planos.h"
+#include "referencia.h"
 
 namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
+
+std::string Nombre(int a)
+{
+    std::string nombre;
+    TAlgoritmos().NombreAlgoritmo(a, nombre);
+    return nombre;
+}
 
 void Medir(benchmark::State& estado)
 {
@@ -17,9 +37,51 @@ void Medir(benchmark::State& estado)
         motor.Medir(a, 0, tam, valor);
         benchmark::DoNotOptimize(valor);
     }
-    std::string nombre;
-    motor.NombreAlgoritmo(a, nombre);
-    estado.SetLabel(nombre);
+    estado.SetLabel(Nombre(a));
+}
+
+void Sobrecoste(benchmark::State& estado)
+{
+    const int a = static_cast<int>(estado.range(0));
+    const int n = a == 13 ? 1000 : 9900;
+    TAlgoritmos motor;
+    double motorS = 0, planoS = 0;
+    std::vector<std::int32_t> aux(n + 1);
+    for (auto _ : estado) {
+        std::vector<std::int32_t> v = TAccesoPruebas::Generar(motor, n);
+        const std::vector<std::int32_t> claves(v.begin() + 1, v.end());
+        auto t = Reloj::now();
+        TAccesoPruebas::Contar(motor, a, claves);
+        motorS += Segundos(t);
+        t = Reloj::now();
+        planos::Ordenar(a, v.data(), aux.data(), n);
+        planoS += Segundos(t);
+        benchmark::DoNotOptimize(v.data());
+        estado.SetIterationTime(Segundos(t));
+    }
+    estado.counters["razon"] = motorS / planoS;
+    estado.SetLabel(Nombre(a) + ", n = " + std::to_string(n));
+}
+
+void DosTercios(benchmark::State& estado)
+{
+    const int n = static_cast<int>(estado.range(0));
+    TAlgoritmos motor;
+    double motorS = 0, refS = 0;
+    for (auto _ : estado) {
+        std::vector<std::int32_t> v = TAccesoPruebas::Generar(motor, n);
+        const std::vector<std::int32_t> claves(v.begin() + 1, v.end());
+        auto t = Reloj::now();
+        TAccesoPruebas::Contar(motor, 13, claves);
+        motorS += Segundos(t);
+        t = Reloj::now();
+        TDosTerciosRef ref{v};
+        ref.Ordenar(1, n, 1);
+        refS += Segundos(t);
+        estado.SetIterationTime(Segundos(t));
+    }
+    estado.counters["veces"] = refS / motorS;
+    estado.counters["motor_s"] = motorS / estado.iterations();
 }
 
 void Tamanos(benchmark::internal::Benchmark* b)
@@ -34,5 +96,7 @@ void Tamanos(benchmark::internal::Benchmark* b)
 }  // namespace
 
 BENCHMARK(Medir)->Apply(Tamanos);
+BENCHMARK(Sobrecoste)->DenseRange(0, TAlgoritmos::NumAlgs - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DosTercios)->Arg(1000)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 BENCHMARK_MAIN();

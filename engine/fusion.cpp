@@ -1,5 +1,7 @@
 // Merge sort and the two-thirds sort. Every recursive procedure counts its
 // call on entry; closing invocations record their depth in FMaxPend.
+#include <vector>
+
 #include "uAlgs.h"
 
 void TAlgoritmos::OrdFusion(int pri, int ult, int prof)
@@ -24,19 +26,95 @@ void TAlgoritmos::OrdFusion(int pri, int ult, int prof)
     for (k = pri; k <= ult; k++) { V[k] = A[k]; FNumMov++; }
 }
 
-void TAlgoritmos::OrdDosTercios(int pri, int ult, int prof)
+namespace {
+
+// Below this length the two-thirds sort runs from a precomputed list of its
+// two-element steps.
+constexpr int LargoRed = 16;
+
+struct TPaso {
+    std::uint8_t i, j;
+};
+
+// The two-element steps of the two-thirds sort of a stretch of the given
+// length, in order, as offsets from its first position.
+void Pasos(int desde, int largo, std::vector<TPaso>& pasos)
 {
-    FNumLlam++;
-    if (ult <= pri) { Cerrar(prof); return; }
-    const int largo = ult - pri + 1;
+    if (largo < 2) return;
     if (largo == 2) {
-        FNumComp++;
-        if (FVector[ult] < FVector[pri]) Intercambiar(pri, ult);
-        Cerrar(prof);
+        pasos.push_back({std::uint8_t(desde), std::uint8_t(desde + 1)});
         return;
     }
-    const int tercio = largo / 3;
-    OrdDosTercios(pri, ult - tercio, prof + 1);
-    OrdDosTercios(pri + tercio, ult, prof + 1);
-    OrdDosTercios(pri, ult - tercio, prof + 1);
+    const int tercio = largo / 3, sub = largo - tercio;
+    Pasos(desde, sub, pasos);
+    Pasos(desde + tercio, sub, pasos);
+    Pasos(desde, sub, pasos);
+}
+
+const std::vector<TPaso>& Red(int largo)
+{
+    static const auto redes = [] {
+        std::vector<std::vector<TPaso>> r(LargoRed + 1);
+        for (int l = 0; l <= LargoRed; l++) Pasos(0, l, r[l]);
+        return r;
+    }();
+    return redes[largo];
+}
+
+bool EnOrden(const std::int32_t* V, int pri, int largo)
+{
+    for (int i = pri + 1; i < pri + largo; i++)
+        if (V[i] < V[i - 1]) return false;
+    return true;
+}
+
+// Exchanges made by the two-thirds sort of V[pri..pri + largo - 1]. A stretch
+// already in order makes none and stays as it is, so it is not walked.
+std::int64_t Intercambios(std::int32_t* V, int pri, int largo)
+{
+    if (EnOrden(V, pri, largo)) return 0;
+    if (largo <= LargoRed) {
+        std::int32_t* W = V + pri;
+        std::int64_t k = 0;
+        for (const TPaso& p : Red(largo)) {
+            const std::int32_t a = W[p.i], b = W[p.j];
+            const bool cambia = b < a;
+            W[p.i] = cambia ? b : a;
+            W[p.j] = cambia ? a : b;
+            k += cambia;
+        }
+        return k;
+    }
+    const int tercio = largo / 3, sub = largo - tercio;
+    return Intercambios(V, pri, sub) + Intercambios(V, pri + tercio, sub) + Intercambios(V, pri, sub);
+}
+
+// Comparisons, calls and depth of the sort of a stretch of the given length.
+struct TCuentaDT {
+    std::int64_t comp, llam, prof;
+};
+
+TCuentaDT CuentaDT(int largo)
+{
+    if (largo <= 2) return {largo == 2 ? 1 : 0, 1, 1};
+    const TCuentaDT s = CuentaDT(largo - largo / 3);
+    return {3 * s.comp, 1 + 3 * s.llam, 1 + s.prof};
+}
+
+}  // namespace
+
+// The two-thirds sort of first..last: a stretch of 2 compares and perhaps
+// exchanges its pair; a longer one sorts its first two thirds, its last two
+// thirds and its first two thirds again, each by a call one level deeper. Only
+// the two-element steps compare or move, and which pairs they take depends on
+// the length alone: so comparisons, calls and depth are counted from the
+// length, and the steps are run as a flat list for short stretches.
+void TAlgoritmos::OrdDosTercios(int pri, int ult, int prof)
+{
+    const int largo = ult >= pri ? ult - pri + 1 : 0;
+    const TCuentaDT c = CuentaDT(largo);
+    FNumComp += c.comp;
+    FNumLlam += c.llam;
+    Cerrar(prof + static_cast<int>(c.prof) - 1);
+    FNumMov += 3 * Intercambios(FVector.data(), pri, largo);
 }

@@ -3,6 +3,8 @@
 
 #include "uAlgs.h"
 
+// Every shift counts one comparison and one move; they are added up once per
+// insertion step, which keeps the inner loop as short as the plain one.
 void TAlgoritmos::OrdInsercion(int n)
 {
     std::int32_t* V = FVector.data();
@@ -11,10 +13,11 @@ void TAlgoritmos::OrdInsercion(int n)
         int j = i - 1; FNumComp++;
         // j > 0 first: the sentinel in element 0 is never read.
         while (j > 0 && x < V[j]) {
-            FNumComp++;
-            V[j + 1] = V[j]; FNumMov++;
+            V[j + 1] = V[j];
             j--;
         }
+        const int desplazados = i - 1 - j;
+        FNumComp += desplazados; FNumMov += desplazados;
         V[j + 1] = x; FNumMov++;
     }
 }
@@ -26,11 +29,13 @@ void TAlgoritmos::InsercionSalto(int n, int k, int h)
     for (int i = k + h; i < n; i += h) {
         const std::int32_t x = V[i]; FNumMov++;
         int j = i - h; FNumComp++;
+        int desplazados = 0;
         while (j > 0 && x < V[j]) {
-            FNumComp++;
-            V[j + h] = V[j]; FNumMov++;
+            V[j + h] = V[j];
             j -= h;
+            desplazados++;
         }
+        FNumComp += desplazados; FNumMov += desplazados;
         V[j + h] = x; FNumMov++;
     }
 }

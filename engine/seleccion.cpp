@@ -6,10 +6,9 @@ void TAlgoritmos::OrdSeleccion(int n)
     const std::int32_t* V = FVector.data();
     for (int i = 1; i < n; i++) {
         int m = i;
-        for (int j = i + 1; j <= n; j++) {
-            FNumComp++;
+        FNumComp += n - i;  // one comparison for each j below
+        for (int j = i + 1; j <= n; j++)
             if (V[m] > V[j]) m = j;
-        }
         Intercambiar(i, m);  // also when m = i
     }
 }

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "acceso.h"
+#include "referencia.h"
 
 using A = TAccesoPruebas;
 using Claves = std::vector<std::int32_t>;
@@ -293,4 +294,29 @@ TEST(Algoritmos, RecursionProfunda)
     m.FijarMedida(mLlamadas, -1, -1, -1);
     m.Medir(V1b, 0, tam, v);
     EXPECT_EQ(v, 2 * n - 1);
+}
+
+// The engine's two-thirds sort against the plain recursive form, on the
+// vectors of every initialisation kind.
+TEST(Algoritmos, DosTerciosComoLaReferencia)
+{
+    std::vector<int> tamanos;
+    for (int n = 0; n <= 200; n++) tamanos.push_back(n);
+    const struct { TTipoIni tipo; double param; } tipos[] = {
+        {tiPermutacion, 0}, {tiAzar, -1}, {tiAzarRango, 0.3}, {tiOrdenado, -1}, {tiInverso, -1}, {tiCasiOrdenado, 10}};
+    TAlgoritmos m;
+    for (auto t : tipos) {
+        m.FijarInicializacion(t.tipo, t.param);
+        // Every length up to 200; a few larger ones, where one run takes seconds.
+        std::vector<int> todos = tamanos;
+        if (t.tipo == tiPermutacion || t.tipo == tiInverso) todos.insert(todos.end(), {487, 1000, 2000});
+        for (int n : todos) {
+            Claves v = A::Generar(m, n);
+            Claves claves(v.begin() + 1, v.end());
+            TDosTerciosRef ref{v};
+            ref.Ordenar(1, n, 1);
+            EXPECT_EQ(Contar(m, DosTercios, claves), (Cuentas{ref.comp, ref.mov, ref.llam, ref.pend}))
+                << "tipo " << int(t.tipo) << " n=" << n;
+        }
+    }
 }
