@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QStackedLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 #include <qcustomplot.h>
 
@@ -40,7 +41,112 @@ QString Potencia10(const QString& texto)
     return (mantisa == "1" ? QString() : mantisa + QChar(0xB7)) + "10" + exponente;
 }
 
+// Calls dibujar for the place of each point that falls inside the area, but
+// only once for each pixel: a million points draw no more than the pixels they
+// cover.
+template <class Proyectar, class Dibujar>
+void UnoPorPixel(const std::vector<QPointF>& puntos, const QRect& area, Proyectar proyectar, Dibujar dibujar)
+{
+    if (area.isEmpty()) return;
+    std::vector<bool> ocupado(std::size_t(area.width()) * area.height());
+    for (const QPointF& p : puntos) {
+        const QPointF q = proyectar(p);
+        if (!(q.x() >= area.left() && q.y() >= area.top() && q.x() < area.right() + 1 && q.y() < area.bottom() + 1))
+            continue;
+        const std::size_t k = std::size_t(int(q.y()) - area.top()) * area.width() + (int(q.x()) - area.left());
+        if (ocupado[k]) continue;
+        ocupado[k] = true;
+        dibujar(q);
+    }
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// A cloud of points. Points are appended as they come, in no order: adding is
+// constant time however many the cloud holds. Drawing puts one pointer on each
+// pixel that some point falls on, however many points share it.
+
+class TNube : public QCPAbstractPlottable {
+public:
+    TNube(QCPAxis* x, QCPAxis* y) : QCPAbstractPlottable(x, y) {}
+
+    std::vector<QPointF> FPuntos;
+    QCPScatterStyle FEstilo;
+
+    void Agregar(double x, double y)
+    {
+        if (FPuntos.empty()) FRangoX = FRangoY = QCPRange(0, 0);
+        FRangoX = Extender(FPuntos.empty(), FRangoX, x);
+        FRangoY = Extender(FPuntos.empty(), FRangoY, y);
+        FPuntos.emplace_back(x, y);
+        FOrden.clear();
+    }
+
+    void Limpiar()
+    {
+        FPuntos.clear();
+        FPuntos.shrink_to_fit();
+        FOrden.clear();
+    }
+
+    // Point i in ascending x; points of equal x in the order they came.
+    const QPointF& Punto(int i) const
+    {
+        if (FOrden.size() != FPuntos.size()) {
+            FOrden.resize(FPuntos.size());
+            for (std::size_t k = 0; k < FOrden.size(); k++) FOrden[k] = static_cast<std::uint32_t>(k);
+            std::stable_sort(FOrden.begin(), FOrden.end(),
+                             [this](std::uint32_t a, std::uint32_t b) { return FPuntos[a].x() < FPuntos[b].x(); });
+        }
+        return FPuntos[FOrden[i]];
+    }
+
+    double selectTest(const QPointF&, bool, QVariant*) const override { return -1; }
+
+    QCPRange getKeyRange(bool& hay, QCP::SignDomain) const override
+    {
+        hay = !FPuntos.empty();
+        return FRangoX;
+    }
+
+    QCPRange getValueRange(bool& hay, QCP::SignDomain, const QCPRange&) const override
+    {
+        hay = !FPuntos.empty();
+        return FRangoY;
+    }
+
+protected:
+    void draw(QCPPainter* pintor) override
+    {
+        const QCPRange rx = keyAxis()->range(), ry = valueAxis()->range();
+        const QRect ejes = keyAxis()->axisRect()->rect();
+        const double ax = ejes.width() / rx.size(), ay = ejes.height() / ry.size();
+        FEstilo.applyTo(pintor, mPen);
+        UnoPorPixel(
+            FPuntos, clipRect(),
+            [&](const QPointF& p) {
+                return QPointF(ejes.left() + (p.x() - rx.lower) * ax, ejes.bottom() - (p.y() - ry.lower) * ay);
+            },
+            [&](const QPointF& q) { FEstilo.drawShape(pintor, q); });
+    }
+
+    void drawLegendIcon(QCPPainter* pintor, const QRectF& rect) const override
+    {
+        FEstilo.applyTo(pintor, mPen);
+        FEstilo.drawShape(pintor, rect.center());
+    }
+
+private:
+    QCPRange FRangoX, FRangoY;
+    mutable std::vector<std::uint32_t> FOrden;
+
+    static QCPRange Extender(bool primero, QCPRange r, double v)
+    {
+        if (primero) return QCPRange(v, v);
+        return QCPRange(std::min(r.lower, v), std::max(r.upper, v));
+    }
+};
 
 // ---------------------------------------------------------------------------
 // 3D view: the same series in perspective, each active series at its own
@@ -196,17 +302,23 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
     for (std::size_t k = activas.size(); k-- > 0;) {
         TSerie* s = activas[k];
         const double w = (k + 0.5) / activas.size();
-        QPolygonF linea;
-        for (int i = 0; i < s->NumPuntos(); i++) {
-            const double u = U(s->X(i)), v = V(s->Y(i));
-            if (u < 0 || u > 1 || v < 0 || v > 1) continue;
-            linea << cam.Proyectar(u, v, w);
-        }
-        if (s->EsDePuntos()) {
-            const QCPScatterStyle estilo = s->FGraph->scatterStyle();
-            estilo.applyTo(&p, s->FGraph->pen());
-            for (const QPointF& q : linea) estilo.drawShape(&p, q);
+        auto Dentro = [](double u, double v) { return u >= 0 && u <= 1 && v >= 0 && v <= 1; };
+        if (s->FNube) {
+            const QCPScatterStyle& estilo = s->FNube->FEstilo;
+            estilo.applyTo(&p, s->FNube->pen());
+            UnoPorPixel(
+                s->FNube->FPuntos, r.toRect(),
+                [&](const QPointF& q) {
+                    const double u = U(q.x()), v = V(q.y());
+                    return Dentro(u, v) ? cam.Proyectar(u, v, w) : QPointF(-1e9, -1e9);
+                },
+                [&](const QPointF& q) { estilo.drawShape(&p, q); });
         } else {
+            QPolygonF linea;
+            for (int i = 0; i < s->NumPuntos(); i++) {
+                const double u = U(s->X(i)), v = V(s->Y(i));
+                if (Dentro(u, v)) linea << cam.Proyectar(u, v, w);
+            }
             p.setPen(QPen(s->Color(), 2));
             p.drawPolyline(linea);
         }
@@ -234,57 +346,66 @@ TSerie::TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titu
       FRelleno(relleno), FContorno(contorno), FEstilo(estilo)
 {
     setObjectName(QString("Series%1").arg(indice + 1));
-    FGraph = grafico->FPlot->addGraph();
-    FGraph->setName(titulo);
-    FGraph->setVisible(false);
-    FGraph->removeFromLegend();
+    QCustomPlot* plot = grafico->FPlot;
     if (dePuntos) {
-        FGraph->setLineStyle(QCPGraph::lsNone);
-        FGraph->setPen(QPen(contorno, 1));
+        FNube = new TNube(plot->xAxis, plot->yAxis);
+        FNube->setPen(QPen(contorno, 1));
+        FTrazo = FNube;
         FijarEstilo(estilo);
     } else {
-        FGraph->setPen(QPen(color, 2));
+        FLinea = plot->addGraph();
+        FLinea->setPen(QPen(color, 2));
+        FTrazo = FLinea;
     }
+    FTrazo->setName(titulo);
+    FTrazo->setVisible(false);
+    FTrazo->removeFromLegend();
 }
 
 void TSerie::FijarActiva(bool activa)
 {
     if (activa == FActiva) return;
     FActiva = activa;
-    FGraph->setVisible(activa);
-    if (activa) FGraph->addToLegend();
-    else FGraph->removeFromLegend();
+    FTrazo->setVisible(activa);
+    if (activa) FTrazo->addToLegend();
+    else FTrazo->removeFromLegend();
     FGrafico->Redibujar();
 }
 
 void TSerie::Limpiar()
 {
-    FGraph->data()->clear();
+    if (FNube) FNube->Limpiar();
+    else FLinea->data()->clear();
     FGrafico->Redibujar();
 }
 
 void TSerie::AgregarPunto(double x, double y)
 {
-    FGraph->addData(x, y);
+    if (FNube) FNube->Agregar(x, y);
+    else FLinea->addData(x, y);
     FGrafico->Redibujar();
 }
 
 void TSerie::FijarY(int i, double y)
 {
-    if (i < 0 || i >= NumPuntos()) throw EVartelo("Indice de punto fuera de rango!");
-    (FGraph->data()->begin() + i)->value = y;
+    if (!FLinea || i < 0 || i >= NumPuntos()) throw EVartelo("Indice de punto fuera de rango!");
+    (FLinea->data()->begin() + i)->value = y;
     FGrafico->Redibujar();
 }
 
-int TSerie::NumPuntos() const { return FGraph->data()->size(); }
-double TSerie::X(int i) const { return (FGraph->data()->constBegin() + i)->key; }
-double TSerie::Y(int i) const { return (FGraph->data()->constBegin() + i)->value; }
+int TSerie::NumPuntos() const
+{
+    return FNube ? static_cast<int>(FNube->FPuntos.size()) : FLinea->data()->size();
+}
+
+double TSerie::X(int i) const { return FNube ? FNube->Punto(i).x() : (FLinea->data()->constBegin() + i)->key; }
+double TSerie::Y(int i) const { return FNube ? FNube->Punto(i).y() : (FLinea->data()->constBegin() + i)->value; }
 
 void TSerie::FijarEstilo(TEstiloPuntero estilo)
 {
     FEstilo = estilo;
     // Pointers of half-size 3: a figure of 7 x 7 pixels; the small dot is 2.
-    FGraph->setScatterStyle(QCPScatterStyle(Forma(estilo), FContorno, FRelleno, estilo == psSmallDot ? 2 : 7));
+    if (FNube) FNube->FEstilo = QCPScatterStyle(Forma(estilo), FContorno, FRelleno, estilo == psSmallDot ? 2 : 7);
     FGrafico->Redibujar();
 }
 

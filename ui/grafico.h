@@ -12,10 +12,12 @@
 class QCustomPlot;
 class QCPRange;
 class QVariantAnimation;
+class QCPAbstractPlottable;
 class QCPGraph;
 class QPainter;
 class QPrinter;
 class TGrafico;
+class TNube;
 class TVista3D;
 
 enum TEstiloPuntero {
@@ -34,7 +36,8 @@ public:
     void Limpiar();
     // Inserts the point before any point with a larger x.
     void AgregarPunto(double x, double y);
-    // Replaces the y of point i; an index the series does not hold is an error.
+    // Replaces the y of point i of a line series; an index the series does not
+    // hold is an error.
     void FijarY(int i, double y);
     int NumPuntos() const;
     double X(int i) const;
@@ -50,7 +53,9 @@ private:
            TEstiloPuntero estilo, QColor relleno, QColor contorno);
 
     TGrafico* FGrafico;
-    QCPGraph* FGraph;
+    TNube* FNube = nullptr;     // point series
+    QCPGraph* FLinea = nullptr;  // line series
+    QCPAbstractPlottable* FTrazo;
     bool FDePuntos;
     QString FTitulo;
     QColor FColor, FRelleno, FContorno;
