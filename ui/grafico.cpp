@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
@@ -42,20 +43,22 @@ QString Potencia10(const QString& texto)
 }
 
 // Calls dibujar for the place of each point that falls inside the area, but
-// only once for each pixel: a million points draw no more than the pixels they
-// cover.
+// only once for each cell of celda x celda pixels: a million points draw no
+// more than the cells they cover.
 template <class Proyectar, class Dibujar>
-void UnoPorPixel(const std::vector<QPointF>& puntos, const QRect& area, Proyectar proyectar, Dibujar dibujar)
+void UnoPorCelda(const std::vector<QPointF>& puntos, const QRect& area, int celda, Proyectar proyectar,
+                 Dibujar dibujar)
 {
     if (area.isEmpty()) return;
-    std::vector<bool> ocupado(std::size_t(area.width()) * area.height());
+    const int ancho = area.width() / celda + 1, alto = area.height() / celda + 1;
+    std::vector<std::uint8_t> ocupado(std::size_t(ancho) * alto);
     for (const QPointF& p : puntos) {
         const QPointF q = proyectar(p);
-        if (!(q.x() >= area.left() && q.y() >= area.top() && q.x() < area.right() + 1 && q.y() < area.bottom() + 1))
-            continue;
-        const std::size_t k = std::size_t(int(q.y()) - area.top()) * area.width() + (int(q.x()) - area.left());
-        if (ocupado[k]) continue;
-        ocupado[k] = true;
+        const double x = q.x() - area.left(), y = q.y() - area.top();
+        if (!(x >= 0 && y >= 0 && x < area.width() && y < area.height())) continue;
+        std::uint8_t& k = ocupado[std::size_t(int(y) / celda) * ancho + int(x) / celda];
+        if (k) continue;
+        k = 1;
         dibujar(q);
     }
 }
@@ -65,7 +68,7 @@ void UnoPorPixel(const std::vector<QPointF>& puntos, const QRect& area, Proyecta
 // ---------------------------------------------------------------------------
 // A cloud of points. Points are appended as they come, in no order: adding is
 // constant time however many the cloud holds. Drawing puts one pointer on each
-// pixel that some point falls on, however many points share it.
+// place that some point falls on, however many points share it.
 
 class TNube : public QCPAbstractPlottable {
 public:
@@ -122,13 +125,30 @@ protected:
         const QCPRange rx = keyAxis()->range(), ry = valueAxis()->range();
         const QRect ejes = keyAxis()->axisRect()->rect();
         const double ax = ejes.width() / rx.size(), ay = ejes.height() / ry.size();
-        FEstilo.applyTo(pintor, mPen);
-        UnoPorPixel(
-            FPuntos, clipRect(),
-            [&](const QPointF& p) {
-                return QPointF(ejes.left() + (p.x() - rx.lower) * ax, ejes.bottom() - (p.y() - ry.lower) * ay);
-            },
-            [&](const QPointF& q) { FEstilo.drawShape(pintor, q); });
+        auto Proyectar = [&](const QPointF& p) {
+            return QPointF(ejes.left() + (p.x() - rx.lower) * ax, ejes.bottom() - (p.y() - ry.lower) * ay);
+        };
+        if (pintor->modes().testFlag(QCPPainter::pmNoCaching) || pintor->modes().testFlag(QCPPainter::pmVectorized)) {
+            // Printing: every pointer drawn as a figure, so that it stays sharp.
+            FEstilo.applyTo(pintor, mPen);
+            UnoPorCelda(FPuntos, clipRect(), 1, Proyectar, [&](const QPointF& q) { FEstilo.drawShape(pintor, q); });
+            return;
+        }
+        // On screen the pointer is drawn once and copied to each place; within
+        // a dense cloud, places a pixel apart look the same.
+        const qreal escala = pintor->device()->devicePixelRatioF();
+        const int lado = int(FEstilo.size()) + 3;
+        QPixmap marca(QSize(lado, lado) * escala);
+        marca.setDevicePixelRatio(escala);
+        marca.fill(Qt::transparent);
+        {
+            QCPPainter p(&marca);
+            p.setAntialiasing(true);
+            FEstilo.applyTo(&p, mPen);
+            FEstilo.drawShape(&p, lado / 2.0, lado / 2.0);
+        }
+        const QPointF centro(lado / 2.0, lado / 2.0);
+        UnoPorCelda(FPuntos, clipRect(), 2, Proyectar, [&](const QPointF& q) { pintor->drawPixmap(q - centro, marca); });
     }
 
     void drawLegendIcon(QCPPainter* pintor, const QRectF& rect) const override
@@ -306,8 +326,8 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
         if (s->FNube) {
             const QCPScatterStyle& estilo = s->FNube->FEstilo;
             estilo.applyTo(&p, s->FNube->pen());
-            UnoPorPixel(
-                s->FNube->FPuntos, r.toRect(),
+            UnoPorCelda(
+                s->FNube->FPuntos, r.toRect(), 1,
                 [&](const QPointF& q) {
                     const double u = U(q.x()), v = V(q.y());
                     return Dentro(u, v) ? cam.Proyectar(u, v, w) : QPointF(-1e9, -1e9);
@@ -396,6 +416,11 @@ void TSerie::FijarY(int i, double y)
 int TSerie::NumPuntos() const
 {
     return FNube ? static_cast<int>(FNube->FPuntos.size()) : FLinea->data()->size();
+}
+
+std::size_t TSerie::Memoria() const
+{
+    return FNube ? FNube->FPuntos.capacity() * sizeof(QPointF) : FLinea->data()->size() * sizeof(QCPGraphData);
 }
 
 double TSerie::X(int i) const { return FNube ? FNube->Punto(i).x() : (FLinea->data()->constBegin() + i)->key; }
@@ -498,16 +523,25 @@ std::pair<QCPRange, QCPRange> TGrafico::RangosCompletos() const
     return {r[0], r[1]};
 }
 
+// A steady rate of redraws, however fast points come in: one every IntervaloMs
+// at most, and never more than a tenth of the time when redrawing takes long.
 void TGrafico::Redibujar()
 {
     if (FPendiente) return;
     FPendiente = true;
-    QMetaObject::invokeMethod(this, &TGrafico::Actualizar, Qt::QueuedConnection);
+    const qint64 intervalo = std::max<qint64>(IntervaloMs, 10 * FDuracion);
+    const qint64 espera = FUltimo.isValid() ? std::max<qint64>(0, intervalo - FUltimo.elapsed()) : 0;
+    QTimer::singleShot(espera, this, &TGrafico::Actualizar);
 }
 
 void TGrafico::Actualizar()
 {
     FPendiente = false;
+    FUltimo.start();
+    struct TMedirDuracion {
+        TGrafico* g;
+        ~TMedirDuracion() { g->FDuracion = g->FUltimo.elapsed(); }
+    } medir{this};
     FPlot->legend->setVisible(FPlot->legend->itemCount() > 0);
     if (!FZoom && !FAnimacion) {
         const auto [x, y] = RangosCompletos();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 #include <utility>
@@ -42,6 +43,8 @@ public:
     int NumPuntos() const;
     double X(int i) const;
     double Y(int i) const;
+    // Bytes the series holds for its points.
+    std::size_t Memoria() const;
 
     TEstiloPuntero Estilo() const { return FEstilo; }
     void FijarEstilo(TEstiloPuntero estilo);
@@ -87,12 +90,16 @@ public:
 private:
     friend class TSerie;
     friend class TVista3D;
+    friend struct TAccesoGrafico;
+    static constexpr int IntervaloMs = 80;
     QCustomPlot* FPlot;
     TVista3D* FVista;
     std::vector<TSerie*> FSeries;
     QStringList FTitulo;
     bool FVista3D = false;
     bool FPendiente = false;
+    QElapsedTimer FUltimo;   // since the last redraw began
+    qint64 FDuracion = 0;    // how long it took, in ms
     bool FZoom = false;
     QVariantAnimation* FAnimacion = nullptr;
 

@@ -39,26 +39,39 @@ void TMedidor::Bucle()
     }
 }
 
-void TMedidor::Ejecutar(const std::function<void()>& trabajo, const std::function<void()>& alEsperar)
+void TMedidor::Ejecutar(std::uint64_t clave, const std::function<void()>& trabajo, const std::function<void()>& alEsperar)
 {
     FMidiendo = true;
     struct TFin {
         bool& f;
         ~TFin() { f = false; }
     } fin{FMidiendo};
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto previa = FDuraciones.find(clave);
+    // What took a moment last time runs here: handing it over would cost more.
+    if (previa != FDuraciones.end() && previa->second < 5ms) {
+        trabajo();
+        FDuraciones[clave] = std::chrono::steady_clock::now() - inicio;
+    } else {
+        EnElHilo(trabajo, alEsperar);
+        FDuraciones[clave] = std::chrono::steady_clock::now() - inicio;
+        if (FError) std::rethrow_exception(std::exchange(FError, nullptr));
+    }
+    // The window is served every 50 ms, across short measurements as well.
+    if (std::chrono::steady_clock::now() > FUltimaAtencion + 50ms) Atender(alEsperar);
+}
+
+void TMedidor::EnElHilo(const std::function<void()>& trabajo, const std::function<void()>& alEsperar)
+{
     std::unique_lock<std::mutex> l(FMutex);
     FHecho = false;
     FTrabajo = &trabajo;
     FCambio.notify_all();
-    // The window is served every 50 ms, across short measurements as well.
     while (!FCambio.wait_until(l, FUltimaAtencion + 50ms, [this] { return FHecho; })) {
         l.unlock();
         Atender(alEsperar);
         l.lock();
     }
-    l.unlock();
-    if (std::chrono::steady_clock::now() > FUltimaAtencion + 50ms) Atender(alEsperar);
-    if (FError) std::rethrow_exception(std::exchange(FError, nullptr));
 }
 
 void TMedidor::Atender(const std::function<void()>& alEsperar)

@@ -5,20 +5,23 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 class TMedidor {
 public:
     TMedidor();
     ~TMedidor();
 
-    // Runs trabajo on the worker and returns when it has ended, rethrowing
-    // what it threw. Meanwhile, every 50 ms, alEsperar is called and pending
-    // events other than user input are processed.
-    void Ejecutar(const std::function<void()>& trabajo, const std::function<void()>& alEsperar);
+    // Runs trabajo and returns when it has ended, rethrowing what it threw.
+    // Meanwhile, every 50 ms, alEsperar is called and pending events other than
+    // user input are processed. Work whose clave took long last time, or is
+    // new, runs on the worker thread; the rest runs here at once.
+    void Ejecutar(std::uint64_t clave, const std::function<void()>& trabajo, const std::function<void()>& alEsperar);
     // True while Ejecutar has not returned: events are being served from inside a measurement.
     bool Midiendo() const { return FMidiendo; }
 
@@ -33,6 +36,9 @@ private:
     std::chrono::steady_clock::time_point FUltimaAtencion = std::chrono::steady_clock::now();
     std::thread FHilo;  // last: it starts once the rest is ready
 
+    std::unordered_map<std::uint64_t, std::chrono::steady_clock::duration> FDuraciones;
+
     void Bucle();
+    void EnElHilo(const std::function<void()>& trabajo, const std::function<void()>& alEsperar);
     void Atender(const std::function<void()>& alEsperar);
 };

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -348,7 +349,11 @@ void TVentPpal::Reiniciar()
 void TVentPpal::Medir(int a, int j, double& x, double& y)
 {
     const auto inicio = std::chrono::steady_clock::now();
-    FMedidor.Ejecutar([&] { FAlgs->Medir(a, j, x, y); }, [&] {
+    // What decides how long a measurement takes: algorithm, size and initialisation.
+    const std::uint64_t clave = std::uint64_t(a) << 59 | std::uint64_t(FAlgs->FTipoIni) << 56 |
+                                std::uint64_t(FAlgs->Tam(j)) << 32 |
+                                std::bit_cast<std::uint32_t>(static_cast<float>(FAlgs->FParamIni));
+    FMedidor.Ejecutar(clave, [&] { FAlgs->Medir(a, j, x, y); }, [&] {
         const auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inicio);
         if (s.count() < 1) return;
         std::string nombre;
