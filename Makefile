@@ -2,10 +2,15 @@
 # Both install what is missing first (Debian packages, see scripts/preparar).
 
 BUILD ?= build
+# The engine and its tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the engine's fuzzer (clang): both part of `make test`.
+SAN_BUILD ?= build-san
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SEGUNDOS ?= 60
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all preparar build run test bench clean
+.PHONY: all preparar build run test bench fuzz clean
 
 all: build
 
@@ -27,11 +32,29 @@ run: build
 	fi
 	$(BUILD)/app/Vartelo
 
-test: build
+$(SAN_BUILD)/CMakeCache.txt: | preparar
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARTELO_SOLO_MOTOR=ON -DVARTELO_SANEAR=ON
+
+$(FUZZ_BUILD)/CMakeCache.txt: | preparar
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARTELO_SOLO_MOTOR=ON \
+	  -DVARTELO_FUZZ=ON -DFUZZ_SEGUNDOS=$(FUZZ_SEGUNDOS)
+
+test: build $(SAN_BUILD)/CMakeCache.txt $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The fuzzer alone, for as long as FUZZ_SEGUNDOS says: make fuzz FUZZ_SEGUNDOS=600
+fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake -S . -B $(FUZZ_BUILD) -DFUZZ_SEGUNDOS=$(FUZZ_SEGUNDOS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 bench: build
 	$(BUILD)/bench/vartelo_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/grafico_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -52,7 +52,7 @@ void Redibujo(benchmark::State& estado)
         bytes += g.Serie(s)->Memoria();
         puntos += g.Serie(s)->NumPuntos();
     }
-    estado.counters["bytes_por_punto"] = bytes / puntos;
+    if (puntos > 0) estado.counters["bytes_por_punto"] = bytes / puntos;
 }
 
 void AgregarIteracion(benchmark::State& estado)

@@ -4,6 +4,7 @@
 //    on the same random permutation; "razon" is engine time over plain time.
 //  - DosTercios/n: the engine's two-thirds sort against its plain recursive
 //    form; "veces" is how many times faster the engine is.
+//  - IteracionDosTercios: one iteration of it over the default list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -84,6 +85,16 @@ void DosTercios(benchmark::State& estado)
     estado.counters["motor_s"] = motorS / estado.iterations();
 }
 
+// One iteration of the two-thirds sort over the default list of sizes.
+void IteracionDosTercios(benchmark::State& estado)
+{
+    TAlgoritmos motor;
+    motor.FNube = false;
+    double n = 0, valor = 0;
+    for (auto _ : estado)
+        for (int j = 0; j < motor.NumTams(); j++) motor.Medir(13, j, n, valor);
+}
+
 void Tamanos(benchmark::internal::Benchmark* b)
 {
     for (int a = 0; a < TAlgoritmos::NumAlgs; a++)
@@ -98,5 +109,7 @@ void Tamanos(benchmark::internal::Benchmark* b)
 BENCHMARK(Medir)->Apply(Tamanos);
 BENCHMARK(Sobrecoste)->DenseRange(0, TAlgoritmos::NumAlgs - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DosTercios)->Arg(1000)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+BENCHMARK(IteracionDosTercios)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -204,9 +204,13 @@ double TAlgoritmos::ValorMedida() const
     case mLlamadas: return static_cast<double>(FNumLlam);
     case mPendientes: return static_cast<double>(FMaxPend);
     case mSumaPonderada:
-    default:
-        return (static_cast<double>(FNumComp) * FPesoComp + static_cast<double>(FNumMov) * FPesoMov)
-               + static_cast<double>(FNumLlam) * FPesoLlam;
+    default: {
+        const double suma = (static_cast<double>(FNumComp) * FPesoComp + static_cast<double>(FNumMov) * FPesoMov)
+                            + static_cast<double>(FNumLlam) * FPesoLlam;
+        // Infinite weights, or weights too large for the counts, give no number.
+        if (!std::isfinite(suma)) throw EVartelo("Desbordamiento de coma flotante en la suma ponderada!");
+        return suma;
+    }
     }
 }
 
@@ -219,6 +223,7 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
     if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
     Ordenar(a, tam);
     if (!Ordenado(tam)) throw EVartelo("Algoritmo erroneo: Vector no ordenado!");
+    const double v = ValorMedida();
     n = tam;
-    valor = ValorMedida();
+    valor = v;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include "uAlgs.h"
@@ -26,6 +27,7 @@ struct TAccesoPruebas {
         return {m.FNumComp, m.FNumMov, m.FNumLlam, m.FMaxPend};
     }
     static bool Ordenado(const TAlgoritmos& m, int n) { return m.Ordenado(n); }
+    static std::int32_t Elemento(const TAlgoritmos& m, int i) { return m.FVector[i]; }
     static std::uint32_t Random(TAlgoritmos& m, std::uint32_t r) { return m.Random(r); }
     static std::uint32_t Semilla(const TAlgoritmos& m) { return m.FSemilla; }
     static std::vector<std::int32_t> Generar(TAlgoritmos& m, int n)

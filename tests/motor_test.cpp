@@ -277,6 +277,26 @@ TEST(Medir, CadaMedida)
     EXPECT_EQ(v, 2 * 2.0 + 10 * 1.0 + 5 * 0.0);
 }
 
+// Weights no dialog gives: NaN is ignored like a negative weight; an infinite
+// weight, or a sum beyond the doubles, is an error and writes no output.
+TEST(Medir, PesosNoFinitos)
+{
+    TAlgoritmos m;
+    m.FNube = false;
+    m.CrearTams(10, 10, 1);
+    m.FijarMedida(mSumaPonderada, std::nan(""), -1, -1);
+    double n = -1, v = -1;
+    m.Medir(0, 0, n, v);
+    EXPECT_TRUE(std::isfinite(v));
+    for (double peso : {std::numeric_limits<double>::infinity(), 1e308}) {
+        m.FijarMedida(mSumaPonderada, peso, -1, -1);
+        n = v = -1;
+        EXPECT_EQ(Mensaje([&] { m.Medir(0, 0, n, v); }), "Desbordamiento de coma flotante en la suma ponderada!");
+        EXPECT_EQ(n, -1);
+        EXPECT_EQ(v, -1);
+    }
+}
+
 TEST(Medir, TamanoCero)
 {
     TAlgoritmos m;
