@@ -1,0 +1,207 @@
+// A monkey at the window: thousands of random user actions, with the window's
+// invariants checked after each one.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <random>
+
+#include "ventana.h"
+
+namespace {
+
+// Texts no one should type, and some everyone does.
+const QStringList Hostiles = {"", "   ", "1e400", "-0", "nan", "inf", "0x80000000", "2147483648",
+                              QString(100000, '9'), "\u0661\u0662\u0663", "1,5.3", "-1", "0", "2.5",
+                              "7", "0.5", "$1F", "1e-9", "abc", "100.5", "50"};
+
+// Every message the system may show; a fault of its own would show another.
+const QStringList Mensajes = {
+    "No se pueden comparar más de 9 algoritmos!", "División por cero.", "El incremento no puede ser negativo!",
+    "El mínimo no puede ser negativo!", "El mínimo no puede ser mayor que el máximo!",
+    "El máximo no puede pasar de 10000000!", "El máximo más el incremento no puede pasar de 2147483647!",
+    "La lista no puede tener más de 100000 tamaños!", "Valor de rango no numérico!",
+    "Error: Valor introducido no es un número!", "Error: Valor debe estar en el rango 0.0 .. 100.0",
+    "Valor de K no es un número válido!", "Valor de K fuera de rango!", "Valor de MaxK no es un número válido!",
+    "Valor de MaxK fuera de rango!", "Valor de A no es un número válido!", "Valor de A fuera de rango!",
+    "Valor de B no es un número válido!", "Valor de B fuera de rango!",
+    "Error de coma flotante: desbordamiento!", "Error de coma flotante: operación no válida (0/0)!",
+    "Error de coma flotante: división por cero!", "Error de coma flotante: operación no válida!",
+    "Error de coma flotante: logaritmo de cero!"};
+
+}  // namespace
+
+class TPruebaMono : public QObject {
+    Q_OBJECT
+
+    std::mt19937 FAzar{20261216};
+    int FAcciones = 0;
+
+    int Azar(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FAzar); }
+    QString Texto()
+    {
+        return Azar(2) ? Hostiles[Azar(Hostiles.size())] : QString::number(Azar(60) - 5);
+    }
+
+    void Invariantes(TVentanas& w, const TRespuestas& r)
+    {
+        TVentPpal* v = w.v;
+        const int vivos = w.a.NumCong() + w.a.NumSel();
+        QVERIFY(vivos <= 9);
+        for (int s = 0; s < 9; s++) QCOMPARE(v->Chart1->Serie(s)->Activa(), s < vivos);
+        for (int p = 1; p <= w.a.NumSel(); p++)
+            QCOMPARE(v->Chart1->Serie(w.a.NumCong() + p - 1 + 9)->NumPuntos(), w.a.Algs().NumTams());
+        for (int s = 0; s < TGrafico::NumSeries; s++) {
+            TSerie* serie = v->Chart1->Serie(s);
+            for (int i = 0; i < serie->NumPuntos(); i++)
+                QVERIFY2(std::isfinite(serie->X(i)) && std::isfinite(serie->Y(i)), qPrintable(serie->objectName()));
+        }
+        for (int c = 1; c <= 2; c++)
+            for (double x : {DlgCurva->FK[c], DlgCurva->FA[c], DlgCurva->FB[c], DlgCurva->FMaxK[c]})
+                QVERIFY(std::isfinite(x));
+        const QStringList titulo = Titulo(v);
+        if (titulo != QStringList{""}) QCOMPARE(titulo.size(), vivos);
+        for (const QString& m : r.textos) QVERIFY2(Mensajes.contains(m), qPrintable(m));
+    }
+
+    void Curva()
+    {
+        if (!DlgCurva->isVisible()) {
+            DlgCurva->parentWidget()->findChild<QAction*>("Curva1")->trigger();
+            return;
+        }
+        switch (Azar(9)) {
+        case 0: DlgCurva->BarraK->setValue(Azar(1001)); break;
+        case 1: DlgCurva->BarraA->setValue(Azar(201)); break;
+        case 2: DlgCurva->BarraB->setValue(Azar(201)); break;
+        case 3: {
+            QLineEdit* cajas[4] = {DlgCurva->edtK, DlgCurva->edtMaxK, DlgCurva->edtA, DlgCurva->edtB};
+            QLineEdit* edt = cajas[Azar(4)];
+            edt->setText(Texto());
+            QTest::keyClick(edt, Qt::Key_Return);
+            break;
+        }
+        case 4: DlgCurva->udMaxAB->setValue(1 + Azar(5)); break;
+        case 5: DlgCurva->udNumCurva->setValue(1 + Azar(2)); break;
+        case 6: {
+            const int modo = Azar(4);
+            DlgCurva->lisK->setCurrentIndex(modo);
+            emit DlgCurva->lisK->activated(modo);
+            break;
+        }
+        case 7: (Azar(2) ? DlgCurva->chkPtoMedio : DlgCurva->chkUnir)->toggle(); break;
+        default: DlgCurva->btnQuitar->click(); break;
+        }
+    }
+
+    void OpcIni(TVentPpal* v)
+    {
+        const int tipo = Azar(6);
+        const QString ran = Texto(), des = Texto();
+        const bool aceptar = Azar(3) > 0;
+        AlAbrir([=](QWidget*) {
+            DlgOpcIni->rgIniItems->button(tipo)->click();
+            DlgOpcIni->edtRan->setText(ran);
+            DlgOpcIni->edtElemDes->setText(des);
+            (aceptar ? DlgOpcIni->BitBtn1 : DlgOpcIni->BitBtn2)->click();
+        });
+        v->ActOpcIni->trigger();
+    }
+
+    void Ptos(TVentPpal* v)
+    {
+        const QString min = Texto(), max = Texto(), inc = Azar(3) ? QString::number(1 + Azar(12)) : Texto();
+        const bool crear = Azar(3) > 0;
+        AlAbrir([=](QWidget*) {
+            DlgPtos->edtMin->setText(min);
+            DlgPtos->edtMax->setText(max);
+            DlgPtos->edtInc->setText(inc);
+            if (crear) DlgPtos->btnRango->click();
+            DlgPtos->BitBtn1->click();
+        });
+        v->ActOpcPtos->trigger();
+    }
+
+    // One random action; during a run only those the window lets through.
+    void Accion(TVentanas& w, bool enEjecucion)
+    {
+        TVentPpal* v = w.v;
+        FAcciones++;
+        switch (Azar(enEjecucion ? 8 : 11)) {
+        case 0:
+        case 1:
+            if (v->lisAlgs->isEnabled()) {
+                QListWidgetItem* item = v->lisAlgs->item(Azar(14));
+                item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }
+            break;
+        case 2: if (v->ActPaso->isEnabled()) v->ActPaso->trigger(); break;
+        case 3: {
+            QAction* menu[3] = {v->Mostrarcomopuntos1, v->Mostrarmedia1, v->N3D1};
+            menu[Azar(3)]->trigger();
+            break;
+        }
+        case 4:
+        case 5: Curva(); break;
+        case 6: OpcIni(v); break;
+        case 7: Ptos(v); break;
+        case 8:
+            if (v->lisMedida->isEnabled()) {
+                const int m = Azar(5);
+                v->lisMedida->setCurrentIndex(m);
+                emit v->lisMedida->activated(m);
+            }
+            break;
+        case 9: (Azar(2) ? v->ActCongelar : v->ActDescongelar)->trigger(); break;
+        default:
+            if (v->ActEjecutar->isEnabled()) Ejecutar(w);
+            break;
+        }
+    }
+
+    // A run that ends by Pause or Stop after a few iterations, with now and
+    // then another action between two iterations.
+    void Ejecutar(TVentanas& w)
+    {
+        const int fin = w.a.Iteracion() + 1 + Azar(3);
+        const bool detener = Azar(2);
+        bool dentro = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (dentro || QApplication::activeModalWidget() || w.a.Midiendo()) return;
+            dentro = true;
+            if (w.a.Iteracion() >= fin || w.a.Iteracion() == 0) (detener ? w.v->ActDetener : w.v->ActPausar)->trigger();
+            else if (Azar(3) == 0) Accion(w, true);
+            dentro = false;
+        });
+        t.start(0);
+        w.v->ActEjecutar->trigger();
+    }
+
+private slots:
+    void milesDeAcciones()
+    {
+        TVentanas w;
+        TRespuestas r;
+        AlAbrir([](QWidget*) {
+            DlgPtos->edtMin->setText("5");
+            DlgPtos->edtMax->setText("60");
+            DlgPtos->edtInc->setText("5");
+            DlgPtos->btnRango->click();
+            DlgPtos->BitBtn1->click();
+        });
+        w.v->ActOpcPtos->trigger();
+        for (int k = 0; k < 2500; k++) {
+            Accion(w, false);
+            Invariantes(w, r);
+            if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("tras la acción %1").arg(FAcciones)));
+        }
+        qInfo() << FAcciones << "acciones," << r.textos.size() << "mensajes";
+    }
+};
+
+QTEST_MAIN(TPruebaMono)
+#include "mono_test.moc"
