@@ -303,6 +303,73 @@ private slots:
         QVERIFY(w.a.Iteracion() >= 3);
     }
 
+    // Hostile texts in every edit box that is read: each is taken by the rules
+    // or refused with the box's exact message, and a refusal changes nothing.
+    void textosHostiles_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        const QStringList malos = {"", "   ", "1e400", "nan", "inf", "0x80000000", QString(100000, '9'),
+                                   "\u0661\u0662", "1,5.3"};
+        struct TCaja { const char* nombre; QString noNumero, menosCero, grande; };
+        const QString noReal = "Error: Valor introducido no es un número!", noRango = "Valor de rango no numérico!";
+        const TCaja cajas[] = {
+            {"edtK", "Valor de K no es un número válido!", "", ""},
+            {"edtMaxK", "Valor de MaxK no es un número válido!", "Valor de MaxK fuera de rango!", ""},
+            // Taken, but n^a and (lg n)^b then leave the doubles: the redraw says so.
+            {"edtA", "Valor de A no es un número válido!", "", "Error de coma flotante: desbordamiento!"},
+            {"edtB", "Valor de B no es un número válido!", "", "Error de coma flotante: desbordamiento!"},
+            {"edtRan", noReal, "", ""},
+            {"edtElemDes", noReal, "", "Error: Valor debe estar en el rango 0.0 .. 100.0"},
+            {"edtMin", noRango, "", noRango},
+            {"edtMax", noRango, "El mínimo no puede ser mayor que el máximo!", noRango},
+            {"edtInc", noRango, "División por cero.", noRango}};
+        for (const TCaja& c : cajas) {
+            for (const QString& t : malos)
+                QTest::newRow(qPrintable(QString("%1 [%2]").arg(c.nombre, t.left(12)))) << c.nombre << t << c.noNumero;
+            QTest::newRow(qPrintable(QString("%1 [-0]").arg(c.nombre))) << c.nombre << "-0" << c.menosCero;
+            QTest::newRow(qPrintable(QString("%1 [2147483648]").arg(c.nombre))) << c.nombre << "2147483648" << c.grande;
+        }
+    }
+
+    void textosHostiles()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        TVentanas w;
+        TRespuestas r;
+        const auto modelo = [] {
+            return std::vector<double>{DlgCurva->FK[1], DlgCurva->FMaxK[1], DlgCurva->FA[1], DlgCurva->FB[1],
+                                       double(DlgCurva->FMaxAB[1]), double(DlgCurva->BarraK->value())};
+        };
+        const std::vector<double> antes = modelo();
+        if (auto* edt = DlgCurva->findChild<QLineEdit*>(caja)) {
+            w.v->Curva1->trigger();
+            edt->setText(texto);
+            QTest::keyClick(edt, Qt::Key_Return);
+            if (mensaje.startsWith("Valor de")) QVERIFY(modelo() == antes);  // refused by the dialog
+            for (double x : modelo()) QVERIFY(std::isfinite(x));
+        } else if (caja == "edtRan" || caja == "edtElemDes") {
+            OpcIni(w, caja == "edtRan" ? 2 : 5, texto, texto);
+            QCOMPARE(int(w.a.Algs().FTipoIni), mensaje.isEmpty() ? (caja == "edtRan" ? 2 : 5) : 0);
+            QVERIFY(std::isfinite(w.a.Algs().FParamIni));
+        } else {
+            QStringList lista;
+            Ptos(w, [&] {
+                Crear("10", "30", "10");
+                DlgPtos->findChild<QLineEdit*>(caja)->setText(texto);
+                DlgPtos->btnRango->click();
+                lista = Lineas();
+            });
+            const QStringList esperada = mensaje.isEmpty() ? QStringList{"0", "10", "20", "30"}
+                                                           : QStringList{"10", "20", "30"};
+            QCOMPARE(lista, esperada);
+        }
+        QCOMPARE(r.textos, mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+    }
+
     void pesosNuncaSeMuestra()
     {
         TVentanas w;
