@@ -28,9 +28,9 @@ run: build
 	  echo "Vartelo necesita una pantalla gráfica y no hay ninguna (DISPLAY está vacío)."; \
 	  echo "Sin pantalla, ejecútelo bajo un servidor X virtual:"; \
 	  echo "  apt-get install -y xvfb && xvfb-run -a -s '-screen 0 1280x800x24' $(BUILD)/app/Vartelo"; \
-	  exit 0; \
+	else \
+	  $(BUILD)/app/Vartelo; \
 	fi
-	$(BUILD)/app/Vartelo
 
 $(SAN_BUILD)/CMakeCache.txt: | preparar
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARTELO_SOLO_MOTOR=ON -DVARTELO_SANEAR=ON
