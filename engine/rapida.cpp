@@ -85,57 +85,52 @@ void TAlgoritmos::MedianaDeTres(int pri, int ult)
     Intercambiar(pos, ult);  // also when the median is already there
 }
 
-void TAlgoritmos::OrdRapidaM3(int pri, int ult, int prof)
+void TAlgoritmos::OrdenarPar(int pri, int ult)
 {
-    FNumLlam++;
-    const int largo = ult - pri + 1;
-    if (largo <= 1) { Cerrar(prof); return; }
-    if (largo == 2) {
-        FNumComp++;
-        if (FVector[ult] < FVector[pri]) Intercambiar(pri, ult);
-        Cerrar(prof);
-        return;
-    }
-    MedianaDeTres(pri, ult);
-    const int i = Particion(pri, ult, 4);
-    OrdRapidaM3(pri, i - 1, prof + 1);
-    OrdRapidaM3(i + 1, ult, prof + 1);
+    FNumComp++;
+    if (FVector[ult] < FVector[pri]) Intercambiar(pri, ult);
 }
 
-void TAlgoritmos::OrdRapidaM3x(int pri, int ult, int prof)
+// Three keys put in order with the tests of the median of three: an exchange
+// (3 moves) or a rotation (4 moves).
+void TAlgoritmos::OrdenarTres(int pri)
+{
+    std::int32_t* V = FVector.data();
+    const int med = pri + 1, ult = pri + 2;
+    const std::int32_t a = V[pri], b = V[med], c = V[ult];
+    if (a < c) {
+        if (!(a < b)) { FNumComp += 2; Intercambiar(pri, med); }
+        else {
+            FNumComp += 3;
+            if (!(b < c)) Intercambiar(med, ult);
+        }
+    } else if (a < b) {
+        FNumComp += 2;
+        V[pri] = c; V[med] = a; V[ult] = b; FNumMov += 4;
+    } else {
+        FNumComp += 3;
+        if (b < c) { V[pri] = b; V[med] = c; V[ult] = a; FNumMov += 4; }
+        else Intercambiar(pri, ult);
+    }
+}
+
+void TAlgoritmos::OrdRapidaM3(int pri, int ult, int prof) { RapidaMediana(pri, ult, prof, 2); }
+void TAlgoritmos::OrdRapidaM3x(int pri, int ult, int prof) { RapidaMediana(pri, ult, prof, 3); }
+
+// Quicksort on the median of three; stretches of up to enSitio keys (2 for
+// m3, 3 for m3*) are finished in place without recursion.
+void TAlgoritmos::RapidaMediana(int pri, int ult, int prof, int enSitio)
 {
     FNumLlam++;
     const int largo = ult - pri + 1;
-    if (largo <= 1) { Cerrar(prof); return; }
-    std::int32_t* V = FVector.data();
-    if (largo == 2) {
-        FNumComp++;
-        if (V[ult] < V[pri]) Intercambiar(pri, ult);
-        Cerrar(prof);
-        return;
-    }
-    if (largo == 3) {
-        const int med = pri + 1;
-        const std::int32_t a = V[pri], b = V[med], c = V[ult];
-        if (a < c) {
-            if (!(a < b)) { FNumComp += 2; Intercambiar(pri, med); }
-            else {
-                FNumComp += 3;
-                if (!(b < c)) Intercambiar(med, ult);
-            }
-        } else if (a < b) {
-            FNumComp += 2;
-            V[pri] = c; V[med] = a; V[ult] = b; FNumMov += 4;
-        } else {
-            FNumComp += 3;
-            if (b < c) { V[pri] = b; V[med] = c; V[ult] = a; FNumMov += 4; }
-            else Intercambiar(pri, ult);
-        }
+    if (largo <= enSitio) {
+        if (largo == 2) OrdenarPar(pri, ult);
+        else if (largo == 3) OrdenarTres(pri);
         Cerrar(prof);
         return;
     }
     MedianaDeTres(pri, ult);
     const int i = Particion(pri, ult, 4);
-    OrdRapidaM3x(pri, i - 1, prof + 1);
-    OrdRapidaM3x(i + 1, ult, prof + 1);
+    RapidaMediana(pri, i - 1, prof + 1, enSitio);
+    RapidaMediana(i + 1, ult, prof + 1, enSitio);
 }

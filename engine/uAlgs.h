@@ -107,6 +107,9 @@ private:
     void OrdRapidaM3x(int pri, int ult, int prof);
     int Particion(int pri, int ult, int movsColocacion);
     void MedianaDeTres(int pri, int ult);
+    void RapidaMediana(int pri, int ult, int prof, int enSitio);
+    void OrdenarPar(int pri, int ult);
+    void OrdenarTres(int pri);
 
     void OrdMonticulos(int n);
     void Hundir(int i, int s);

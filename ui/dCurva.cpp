@@ -46,6 +46,21 @@ QSpinBox* Arriba(QWidget* padre, const char* nombre, const char* nombreEdt, int 
 // Nearest integer, a half to the even neighbour.
 double Redondear(double x) { return std::nearbyint(x); }
 
+// Reads a typed value of the curve; a text that is no number, or a number
+// below minimo, gets the message of its box and leaves everything as it was.
+bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double& v)
+{
+    if (!LeerReal(edt->text(), v)) {
+        MostrarMensaje(QString("Valor de %1 no es un número válido!").arg(nombre));
+        return false;
+    }
+    if (v < minimo) {
+        MostrarMensaje(QString("Valor de %1 fuera de rango!").arg(nombre));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -222,14 +237,7 @@ void TDlgCurva::edtKKeyPress()
 {
     const int c = FNumCurva;
     double v;
-    if (!LeerReal(edtK->text(), v)) {
-        MostrarMensaje("Valor de K no es un número válido!");
-        return;
-    }
-    if (v < 0) {
-        MostrarMensaje("Valor de K fuera de rango!");
-        return;
-    }
+    if (!LeerValor(edtK, "K", 0, v)) return;
     if (v > FMaxK[c]) {
         FMaxK[c] = v;
         edtMaxK->setText(TextoReal(v, 4));
@@ -257,14 +265,7 @@ void TDlgCurva::edtMaxKKeyPress()
 {
     const int c = FNumCurva;
     double v;
-    if (!LeerReal(edtMaxK->text(), v)) {
-        MostrarMensaje("Valor de MaxK no es un número válido!");
-        return;
-    }
-    if (v < 1e-7) {
-        MostrarMensaje("Valor de MaxK fuera de rango!");
-        return;
-    }
+    if (!LeerValor(edtMaxK, "MaxK", 1e-7, v)) return;
     FMaxK[c] = v;
     if (FK[c] > FMaxK[c]) {
         FK[c] = FMaxK[c];
@@ -280,14 +281,7 @@ void TDlgCurva::LeerExponente(QLineEdit* edt, std::array<double, 3>& campo, QSli
 {
     const int c = FNumCurva;
     double v;
-    if (!LeerReal(edt->text(), v)) {
-        MostrarMensaje(QString("Valor de %1 no es un número válido!").arg(letra));
-        return;
-    }
-    if (v < 0) {
-        MostrarMensaje(QString("Valor de %1 fuera de rango!").arg(letra));
-        return;
-    }
+    if (!LeerValor(edt, letra, 0, v)) return;
     if (v > FMaxAB[c]) {
         FMaxAB[c] = static_cast<int>(std::min(std::ceil(v), 5.0));
         udMaxAB->setValue(FMaxAB[c]);
