@@ -602,6 +602,9 @@ void TGrafico::Animar(QCPRange x1, QCPRange y1)
 
 void TGrafico::Imprimir(QPrinter& impresora)
 {
+    // At the screen's resolution texts keep their size against the chart;
+    // lines, pointers and texts stay vectors all the same.
+    impresora.setResolution(logicalDpiX());
     QCPPainter pintor(&impresora);
     const QRect pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
     const QSize tam = size().scaled(pagina.size(), Qt::KeepAspectRatio);
