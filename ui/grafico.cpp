@@ -38,8 +38,7 @@ QString Potencia10(const QString& texto)
     static const QString altos = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
     QString exponente;
     for (QChar c : QString::number(texto.mid(e + 1).toInt())) exponente += c == '-' ? QChar(0x207B) : altos[c.digitValue()];
-    const QString mantisa = texto.left(e);
-    return (mantisa == "1" ? QString() : mantisa + QChar(0xB7)) + "10" + exponente;
+    return texto.left(e) + QChar(0xB7) + "10" + exponente;
 }
 
 // Calls dibujar for the place of each point that falls inside the area, but
