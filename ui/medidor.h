@@ -34,9 +34,8 @@ private:
     bool FMidiendo = false;
     std::exception_ptr FError;
     std::chrono::steady_clock::time_point FUltimaAtencion = std::chrono::steady_clock::now();
-    std::thread FHilo;  // last: it starts once the rest is ready
-
     std::unordered_map<std::uint64_t, std::chrono::steady_clock::duration> FDuraciones;
+    std::thread FHilo;  // last: it starts once the rest is ready
 
     void Bucle();
     void EnElHilo(const std::function<void()>& trabajo, const std::function<void()>& alEsperar);
