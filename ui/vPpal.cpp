@@ -567,7 +567,7 @@ void TVentPpal::N3D1Click() { Chart1->FijarVista3D(N3D1->isChecked()); }
 
 void TVentPpal::ActImprimirExecute()
 {
-    QPrinter impresora(QPrinter::HighResolution);
+    QPrinter impresora;
     impresora.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialogo(&impresora, this);
     dialogo.setWindowTitle("Imprimir gráfico");
