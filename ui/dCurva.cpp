@@ -221,14 +221,19 @@ void TDlgCurva::ActualizarFormula()
     etqFormula->setText(texto);
 }
 
-void TDlgCurva::ActualizarK()
+// A K beyond the maximum takes the maximum along.
+void TDlgCurva::SubirMaxK()
 {
     const int c = FNumCurva;
-    if (FK[c] > FMaxK[c]) {
-        FMaxK[c] = FK[c];
-        edtMaxK->setText(TextoReal(FMaxK[c], 4));
-    }
-    edtK->setText(TextoReal(FK[c], 4));
+    if (FK[c] <= FMaxK[c]) return;
+    FMaxK[c] = FK[c];
+    edtMaxK->setText(TextoReal(FMaxK[c], 4));
+}
+
+void TDlgCurva::ActualizarK()
+{
+    SubirMaxK();
+    edtK->setText(TextoReal(FK[FNumCurva], 4));
     ColocarBarraK();
     ActualizarFormula();
 }
@@ -238,11 +243,8 @@ void TDlgCurva::edtKKeyPress()
     const int c = FNumCurva;
     double v;
     if (!LeerValor(edtK, "K", 0, v)) return;
-    if (v > FMaxK[c]) {
-        FMaxK[c] = v;
-        edtMaxK->setText(TextoReal(v, 4));
-    }
     FK[c] = v;
+    SubirMaxK();
     ColocarBarraK();
     ActualizarFormula();
     Notificar();

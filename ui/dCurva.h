@@ -83,6 +83,7 @@ private:
     void Notificar();
     void ColocarBarra(QSlider* barra, double posicion);
     void ColocarBarraK();
+    void SubirMaxK();
     void ColocarBarraAB(QSlider* barra, double valor);
     void LeerExponente(QLineEdit* edt, std::array<double, 3>& campo, QSlider* barra, const char* letra);
     void CambioExponente(QSlider* barra, std::array<double, 3>& campo, QLineEdit* edt);
