@@ -6,6 +6,7 @@
 
 void TAlgoritmos::OrdFusion(int pri, int ult, int prof)
 {
+    ComprobarCancelacion();
     FNumLlam++;
     if (pri >= ult) { Cerrar(prof); return; }
     const int med = (pri + ult) / 2;
@@ -68,27 +69,6 @@ bool EnOrden(const std::int32_t* V, int pri, int largo)
     return true;
 }
 
-// Exchanges made by the two-thirds sort of V[pri..pri + largo - 1]. A stretch
-// already in order makes none and stays as it is, so it is not walked.
-std::int64_t Intercambios(std::int32_t* V, int pri, int largo)
-{
-    if (EnOrden(V, pri, largo)) return 0;
-    if (largo <= LargoRed) {
-        std::int32_t* W = V + pri;
-        std::int64_t k = 0;
-        for (const TPaso& p : Red(largo)) {
-            const std::int32_t a = W[p.i], b = W[p.j];
-            const bool cambia = b < a;
-            W[p.i] = cambia ? b : a;
-            W[p.j] = cambia ? a : b;
-            k += cambia;
-        }
-        return k;
-    }
-    const int tercio = largo / 3, sub = largo - tercio;
-    return Intercambios(V, pri, sub) + Intercambios(V, pri + tercio, sub) + Intercambios(V, pri, sub);
-}
-
 // Comparisons, calls and depth of the sort of a stretch of the given length.
 struct TCuentaDT {
     std::int64_t comp, llam, prof;
@@ -103,6 +83,29 @@ TCuentaDT CuentaDT(int largo)
 
 }  // namespace
 
+// Exchanges made by the two-thirds sort of V[pri..pri + largo - 1]. A stretch
+// already in order makes none and stays as it is, so it is not walked.
+std::int64_t TAlgoritmos::IntercambiosDT(int pri, int largo)
+{
+    std::int32_t* V = FVector.data();
+    if (EnOrden(V, pri, largo)) return 0;
+    if (largo <= LargoRed) {
+        std::int32_t* W = V + pri;
+        std::int64_t k = 0;
+        for (const TPaso& p : Red(largo)) {
+            const std::int32_t a = W[p.i], b = W[p.j];
+            const bool cambia = b < a;
+            W[p.i] = cambia ? b : a;
+            W[p.j] = cambia ? a : b;
+            k += cambia;
+        }
+        return k;
+    }
+    ComprobarCancelacion();
+    const int tercio = largo / 3, sub = largo - tercio;
+    return IntercambiosDT(pri, sub) + IntercambiosDT(pri + tercio, sub) + IntercambiosDT(pri, sub);
+}
+
 // The two-thirds sort of first..last: a stretch of 2 compares and perhaps
 // exchanges its pair; a longer one sorts its first two thirds, its last two
 // thirds and its first two thirds again, each by a call one level deeper. Only
@@ -116,5 +119,5 @@ void TAlgoritmos::OrdDosTercios(int pri, int ult, int prof)
     FNumComp += c.comp;
     FNumLlam += c.llam;
     Cerrar(prof + static_cast<int>(c.prof) - 1);
-    FNumMov += 3 * Intercambios(FVector.data(), pri, largo);
+    FNumMov += 3 * IntercambiosDT(pri, largo);
 }

@@ -9,6 +9,7 @@ void TAlgoritmos::OrdInsercion(int n)
 {
     std::int32_t* V = FVector.data();
     for (int i = 2; i <= n; i++) {
+        ComprobarCancelacion();
         const std::int32_t x = V[i]; FNumMov++;
         int j = i - 1; FNumComp++;
         // j > 0 first: the sentinel in element 0 is never read.
@@ -27,6 +28,7 @@ void TAlgoritmos::InsercionSalto(int n, int k, int h)
 {
     std::int32_t* V = FVector.data();
     for (int i = k + h; i < n; i += h) {
+        ComprobarCancelacion();
         const std::int32_t x = V[i]; FNumMov++;
         int j = i - h; FNumComp++;
         int desplazados = 0;

@@ -22,8 +22,12 @@ void TAlgoritmos::Hundir(int i, int s)
 
 void TAlgoritmos::OrdMonticulos(int n)
 {
-    for (int k = n / 2; k >= 1; k--) Hundir(k, n);
+    for (int k = n / 2; k >= 1; k--) {
+        ComprobarCancelacion();
+        Hundir(k, n);
+    }
     for (int m = n - 1; m >= 1; m--) {
+        ComprobarCancelacion();
         Intercambiar(1, m + 1);
         Hundir(1, m);
     }

@@ -4,6 +4,7 @@
 
 void TAlgoritmos::OrdRapidaV1a(int pri, int ult, int prof)
 {
+    ComprobarCancelacion();
     FNumLlam++;
     if (pri >= ult) { Cerrar(prof); return; }
     const std::int32_t* V = FVector.data();
@@ -45,6 +46,7 @@ int TAlgoritmos::Particion(int pri, int ult, int movsColocacion)
 
 void TAlgoritmos::OrdRapidaV1b(int pri, int ult, int prof)
 {
+    ComprobarCancelacion();
     FNumLlam++;
     if (pri >= ult) { Cerrar(prof); return; }
     const int i = Particion(pri, ult, 3);
@@ -54,6 +56,7 @@ void TAlgoritmos::OrdRapidaV1b(int pri, int ult, int prof)
 
 void TAlgoritmos::OrdRapidaV2(int pri, int ult, int prof)
 {
+    ComprobarCancelacion();
     FNumLlam++;
     if (pri >= ult) { Cerrar(prof); return; }
     const std::int32_t* V = FVector.data();
@@ -121,6 +124,7 @@ void TAlgoritmos::OrdRapidaM3x(int pri, int ult, int prof) { RapidaMediana(pri, 
 // m3, 3 for m3*) are finished in place without recursion.
 void TAlgoritmos::RapidaMediana(int pri, int ult, int prof, int enSitio)
 {
+    ComprobarCancelacion();
     FNumLlam++;
     const int largo = ult - pri + 1;
     if (largo <= enSitio) {

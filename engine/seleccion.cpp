@@ -5,6 +5,7 @@ void TAlgoritmos::OrdSeleccion(int n)
 {
     const std::int32_t* V = FVector.data();
     for (int i = 1; i < n; i++) {
+        ComprobarCancelacion();
         int m = i;
         FNumComp += n - i;  // one comparison for each j below
         for (int j = i + 1; j <= n; j++)
@@ -19,6 +20,7 @@ void TAlgoritmos::OrdBurbuja(int n)
     int i = 1;
     int ultimo;  // position of the pass's last exchange, 0 if none
     do {
+        ComprobarCancelacion();
         ultimo = 0;
         for (int j = n; j > i; j--) {
             FNumComp++;
@@ -38,6 +40,7 @@ void TAlgoritmos::OrdBurbujaSac(int n)
     int izq = 1, der = n;
     bool hubo = true;
     while (izq <= der && hubo) {
+        ComprobarCancelacion();
         hubo = false;
         for (int j = der; j > izq; j--) {
             FNumComp++;

@@ -33,6 +33,10 @@ constexpr int MaxTamPilaNormal = 20000;
 // Generous enough for unoptimised and sanitised builds.
 constexpr std::size_t BytesPorNivel = 512;
 
+// Random vectors of millions of keys take long to fill: every so many keys
+// the generation looks whether it should stop.
+constexpr int ClavesEntreComprobaciones = 1 << 16;
+
 // Nearest integer, a half to the even neighbour, limited to lo..hi; NaN gives lo.
 std::int32_t RedondearEntre(long double x, std::int32_t lo, std::int32_t hi)
 {
@@ -50,6 +54,8 @@ TAlgoritmos::TAlgoritmos()
     FijarInicializacion(tiPermutacion, 0.0);
     FijarMedida(mComparaciones, 1.0, 1.0, 5.0);
 }
+
+void TAlgoritmos::Cancelar() { throw ECancelado(); }
 
 void TAlgoritmos::NombreAlgoritmo(int a, std::string& nombre) const
 {
@@ -148,16 +154,23 @@ void TAlgoritmos::GenerarVector(int n)
     case tiPermutacion:
         for (int i = 1; i <= n; i++) V[i] = i;
         for (int i = n; i >= 2; i--) {
+            if (i % ClavesEntreComprobaciones == 0) ComprobarCancelacion();
             const int j = static_cast<int>(Random(i)) + 1;
             std::int32_t t = V[i]; V[i] = V[j]; V[j] = t;
         }
         break;
     case tiAzar:
-        for (int i = 1; i <= n; i++) V[i] = static_cast<std::int32_t>(Random(n));
+        for (int i = 1; i <= n; i++) {
+            if (i % ClavesEntreComprobaciones == 0) ComprobarCancelacion();
+            V[i] = static_cast<std::int32_t>(Random(n));
+        }
         break;
     case tiAzarRango: {
         const std::int32_t r = RangoClaves(n);
-        for (int i = 1; i <= n; i++) V[i] = static_cast<std::int32_t>(Random(r));
+        for (int i = 1; i <= n; i++) {
+            if (i % ClavesEntreComprobaciones == 0) ComprobarCancelacion();
+            V[i] = static_cast<std::int32_t>(Random(r));
+        }
         break;
     }
     case tiOrdenado:
@@ -170,7 +183,10 @@ void TAlgoritmos::GenerarVector(int n)
     default: {
         const int k = NumDesordenados(n);
         for (int i = 1; i <= n - k; i++) V[i] = i;
-        for (int i = n - k + 1; i <= n; i++) V[i] = static_cast<std::int32_t>(Random(n));
+        for (int i = n - k + 1; i <= n; i++) {
+            if (i % ClavesEntreComprobaciones == 0) ComprobarCancelacion();
+            V[i] = static_cast<std::int32_t>(Random(n));
+        }
         break;
     }
     }
@@ -217,6 +233,7 @@ double TAlgoritmos::ValorMedida() const
 void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
 {
     if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    ComprobarCancelacion();
     const int tam = FNube ? TamAzar(i) : FTams[i];
     GenerarVector(tam);
     FNumComp = FNumMov = FNumLlam = FMaxPend = 0;

@@ -2,6 +2,7 @@
 // counters and the fourteen instrumented sorting procedures.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -15,6 +16,13 @@ public:
 
 private:
     std::string FMensaje;
+};
+
+// Thrown by a measurement that was asked to stop. Not an error: the
+// measurement simply did not happen.
+class ECancelado : public std::exception {
+public:
+    const char* what() const noexcept override { return "Medida cancelada"; }
 };
 
 enum TTipoIni : std::uint8_t {
@@ -43,6 +51,11 @@ public:
     int NumTams() const { return static_cast<int>(FTams.size()); }
     int Tam(int i) const;
     void CrearTams(int minimo, int maximo, int incremento);
+    const std::vector<std::int32_t>& Tams() const { return FTams; }
+
+    // A measurement under way on another thread stops soon after this is set,
+    // throwing ECancelado; it stays set until cleared.
+    void FijarCancelacion(bool cancelar) { FCancelar.store(cancelar, std::memory_order_relaxed); }
 
     bool FNube;
     // Read by the chart title; written only through FijarInicializacion.
@@ -70,6 +83,15 @@ private:
     TMedida FMedida;
     double FPesoComp = 0, FPesoMov = 0, FPesoLlam = 0;
     std::uint32_t FSemilla = 0;  // the generator's state: 0 at start, never reseeded
+    std::atomic<bool> FCancelar{false};
+
+    // Where a long measurement may stop. Checked once per pass or per call,
+    // so that a request is seen within milliseconds at any size.
+    void ComprobarCancelacion() const
+    {
+        if (FCancelar.load(std::memory_order_relaxed)) [[unlikely]] Cancelar();
+    }
+    [[noreturn]] static void Cancelar();
 
     std::uint32_t Random(std::uint32_t r);
     int TamAzar(int i);
@@ -99,6 +121,7 @@ private:
 
     void OrdFusion(int pri, int ult, int prof);
     void OrdDosTercios(int pri, int ult, int prof);
+    std::int64_t IntercambiosDT(int pri, int largo);
 
     void OrdRapidaV1a(int pri, int ult, int prof);
     void OrdRapidaV1b(int pri, int ult, int prof);

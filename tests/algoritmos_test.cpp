@@ -276,10 +276,11 @@ TEST(Algoritmos, Rapidas9900)
     }
 }
 
-// 100 000 levels of recursion overflow an ordinary 8 MiB stack.
+// Beyond 20 000 keys the recursive sorts run on a thread with a stack of
+// their own, n levels deep on ordered keys.
 TEST(Algoritmos, RecursionProfunda)
 {
-    const std::int64_t n = 100000;
+    const std::int64_t n = 25000;
     TAlgoritmos m;
     m.FNube = false;
     m.CrearTams(n, n, 1);

@@ -1,10 +1,12 @@
 // The engine: generator, vectors, size list, Medir and its errors.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <set>
+#include <thread>
 
 #include "acceso.h"
 
@@ -327,3 +329,68 @@ TEST(Medir, ErroresNoTocanLasSalidas)
     EXPECT_EQ(n, -7);
     EXPECT_EQ(v, -9);
 }
+
+// Asked to stop before it starts, a measurement draws nothing, writes no
+// output and leaves the engine ready for the next one.
+TEST(Cancelacion, AntesDeMedir)
+{
+    TAlgoritmos m;
+    m.FijarCancelacion(true);
+    double n = -7, v = -9;
+    EXPECT_THROW(m.Medir(0, 0, n, v), ECancelado);
+    EXPECT_EQ(n, -7);
+    EXPECT_EQ(v, -9);
+    EXPECT_EQ(A::Semilla(m), 0u);
+    m.FijarCancelacion(false);
+    m.Medir(0, 0, n, v);
+    EXPECT_EQ(n, 1);  // the first draw of the cloud, as after start
+}
+
+struct CasoLargo {
+    int alg;
+    TTipoIni tipo;
+    int n;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoLargo& c)
+{
+    return os << "alg " << c.alg << ", tipo " << int(c.tipo) << ", n = " << c.n;
+}
+
+// Measurements that would run for seconds or hours stop when asked from
+// another thread: in the generation, in every sort, across the thread with the
+// big stack.
+class Cancelacion : public testing::TestWithParam<CasoLargo> {};
+
+TEST_P(Cancelacion, DetieneLaMedida)
+{
+    const CasoLargo c = GetParam();
+    TAlgoritmos m;
+    m.FNube = false;
+    m.CrearTams(c.n, c.n, 1);
+    m.FijarInicializacion(c.tipo, -1);
+    std::thread pedir([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m.FijarCancelacion(true);
+    });
+    double n = -7, v = -9;
+    EXPECT_THROW(m.Medir(c.alg, 0, n, v), ECancelado);
+    pedir.join();
+    EXPECT_EQ(n, -7);
+    EXPECT_EQ(v, -9);
+    // Nothing is left half done for the next measurement.
+    m.FijarCancelacion(false);
+    m.CrearTams(100, 100, 1);
+    m.FijarInicializacion(tiPermutacion, -1);
+    m.Medir(c.alg, 0, n, v);
+    EXPECT_TRUE(A::Ordenado(m, 100));
+    EXPECT_EQ(A::Elemento(m, 0), TAlgoritmos::Centinela);
+}
+
+INSTANTIATE_TEST_SUITE_P(Todos, Cancelacion, testing::Values(
+    CasoLargo{0, tiPermutacion, 10000000},  // in the generation
+    CasoLargo{0, tiInverso, 1000000}, CasoLargo{1, tiInverso, 1000000}, CasoLargo{2, tiInverso, 1000000},
+    CasoLargo{3, tiInverso, 1000000}, CasoLargo{4, tiInverso, 10000000}, CasoLargo{5, tiInverso, 10000000},
+    CasoLargo{6, tiInverso, 10000000}, CasoLargo{7, tiOrdenado, 1000000},  // n levels deep
+    CasoLargo{8, tiInverso, 1000000}, CasoLargo{9, tiInverso, 1000000}, CasoLargo{10, tiInverso, 10000000},
+    CasoLargo{11, tiInverso, 10000000}, CasoLargo{12, tiInverso, 10000000}, CasoLargo{13, tiInverso, 9900}));
