@@ -97,6 +97,7 @@ double Ventana(long previos)
     });
     t.start(0);
     w.v->ActEjecutar->trigger();
+    Esperar(w);
     return Vueltas / segundos;
 }
 
@@ -129,8 +130,62 @@ void EjecucionContinua(benchmark::State& estado)
     estado.counters["razon"] = ventana / motor;
 }
 
+// A widget that asks to be repainted every few milliseconds and notes the
+// longest gap between two of its repaints: how long the window was frozen.
+class TSonda : public QWidget {
+public:
+    explicit TSonda(QWidget* padre) : QWidget(padre)
+    {
+        resize(8, 8);
+        connect(&FTemporizador, &QTimer::timeout, this, [this] { update(); });
+        FTemporizador.start(5);
+    }
+    double HuecoMaximoMs() const { return FHueco / 1e6; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (FReloj.isValid()) FHueco = std::max(FHueco, FReloj.nsecsElapsed());
+        FReloj.start();
+    }
+
+private:
+    QTimer FTemporizador;
+    QElapsedTimer FReloj;
+    qint64 FHueco = 0;
+};
+
+// The longest repaint gap while the window measures: one iteration of the
+// two-thirds sort on the default list, or twenty cloud iterations of
+// insertion sort on the single size 150 000.
+void HuecoDeRepintado(benchmark::State& estado)
+{
+    const bool insercion = estado.range(0) == 0;
+    double hueco = 0;
+    for (auto _ : estado) {
+        TVentanas w;
+        w.v->resize(1200, 700);
+        w.v->show();
+        if (insercion) {
+            w.a.Algs().CrearTams(150000, 150000, 1);
+            AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+            w.v->ActOpcPtosExecute();
+        }
+        Marcar(w.v, insercion ? 0 : 13);
+        TSonda sonda(w.v);
+        sonda.show();
+        for (int k = 0; k < (insercion ? 20 : 1); k++) {
+            w.v->ActPaso->trigger();
+            Esperar(w);
+        }
+        hueco = sonda.HuecoMaximoMs();
+    }
+    estado.counters["hueco_max_ms"] = hueco;
+}
+
 }  // namespace
 
+BENCHMARK(HuecoDeRepintado)->Arg(0)->Arg(13)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Redibujo)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AgregarIteracion)->Unit(benchmark::kMillisecond);
 BENCHMARK(EjecucionContinua)->Arg(0)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);

@@ -312,6 +312,27 @@ private slots:
         QCOMPARE(Curva(w, 2)->NumPuntos(), 70);
         QCOMPARE(DlgCurva->FNumCurva, 2);
     }
+
+    // After the sizes dialog has redrawn both curves, the dialog still shows
+    // the curve it names, with its own K: Enter there writes to that curve.
+    void dialogoTrasCambiarTamanos()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        DlgCurva->udNumCurva->setValue(2);
+        Escribir(DlgCurva->edtK, "3");  // shows curve 2 as well
+        DlgCurva->udNumCurva->setValue(1);
+        QVERIFY(Curva(w, 1)->Activa() && Curva(w, 2)->Activa());
+        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        w.v->ActOpcPtosExecute();
+        QCOMPARE(DlgCurva->FNumCurva, 1);
+        QCOMPARE(DlgCurva->edtK->text(), QString("1.0000"));
+        QCOMPARE(DlgCurva->etqFormula->text(), QString("1.000 n"));
+        QCOMPARE(DlgCurva->BarraK->value(), 50);
+        QTest::keyClick(DlgCurva->edtK, Qt::Key_Return);
+        QCOMPARE(DlgCurva->FK[1], 1.0);
+        QCOMPARE(DlgCurva->FK[2], 3.0);
+    }
 };
 
 QTEST_MAIN(TPruebaCurva)

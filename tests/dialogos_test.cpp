@@ -268,39 +268,62 @@ private slots:
         QCOMPARE(w.a.Suma(1).size(), std::size_t(30));
         QCOMPARE(w.a.Suma(1)[19], 20.0);
         QCOMPARE(w.a.Suma(1)[29], 0.0);
-        // The live mean line follows the new list at once.
-        QCOMPARE(w.v->Chart1->Serie(9)->NumPuntos(), 30);
-        QCOMPARE(w.v->Chart1->Serie(9)->X(29), 30.0);
     }
 
+    // The mean line keeps the sizes it was measured at until the next reset:
+    // no mean is ever shown at another size's N.
+    void mediasConservanSusTamanos()
+    {
+        TVentanas w;
+        w.v->ActNube->trigger();
+        w.a.Algs().FijarInicializacion(tiOrdenado, -1);  // insertion: n - 1 comparisons
+        Ptos(w, [] { Crear("100", "10000", "500"); });
+        Marcar(w.v, 0);
+        Paso(w);
+        Paso(w);
+        TSerie* media = w.v->Chart1->Serie(9);
+        auto Puntos = [media] {
+            QList<QPointF> l;
+            for (int j = 0; j < media->NumPuntos(); j++) l << QPointF(media->X(j), media->Y(j));
+            return l;
+        };
+        const QList<QPointF> antes = Puntos();
+        QCOMPARE(antes.size(), 20);
+        QCOMPARE(antes.last(), QPointF(9600, 9599));
+        Ptos(w, [] { Crear("100", "1000", "100"); });
+        QCOMPARE(Puntos(), antes);
+        Paso(w);
+        QCOMPARE(media->NumPuntos(), 10);
+        QCOMPARE(media->X(9), 1000.0);
+        QCOMPARE(media->Y(9), 999.0);
+        QCOMPARE(w.a.Iteracion(), 1);
+    }
+
+    // The sizes dialog opened during a run waits for the iteration under way;
+    // the run then starts over on the new list.
     void ptosDuranteUnaEjecucion()
     {
         TVentanas w;
         TRespuestas r;
         w.v->ActNube->trigger();
-        Ptos(w, [] { Crear("10", "30", "10"); });
+        Ptos(w, [] { Crear("100", "300", "100"); });
         Marcar(w.v, 12);
-        bool cambiada = false;
-        QTimer t;
-        // Acts as the user does: between iterations, never inside a measurement.
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() || w.a.Midiendo()) return;
-            if (w.a.Iteracion() == 2 && !cambiada) {
-                cambiada = true;
-                AlAbrir([](QWidget*) {
-                    Crear("5", "50", "5");
-                    DlgPtos->BitBtn1->click();
-                });
-                w.v->ActOpcPtos->trigger();
-            } else if (w.a.Iteracion() >= 4) {
-                w.v->ActPausar->trigger();
-            }
-        });
-        t.start(0);
         w.v->ActEjecutar->trigger();
+        QTRY_VERIFY(w.a.Iteracion() >= 2);
+        AlAbrir(DlgPtos, [](QWidget*) {
+            Crear("5", "50", "5");
+            DlgPtos->BitBtn1->click();
+        });
+        w.v->ActOpcPtos->trigger();
+        QTRY_COMPARE(w.a.Algs().NumTams(), 10);
+        QTRY_VERIFY(!w.a.Exp().ListaCambiada() && w.a.Iteracion() >= 1);
+        w.v->ActPausar->trigger();
+        QVERIFY(Esperar(w));
         QCOMPARE(r.textos, QStringList{});
-        QCOMPARE(w.v->Chart1->Serie(9)->NumPuntos(), 10);
-        QVERIFY(w.a.Iteracion() >= 3);
+        TSerie* media = w.v->Chart1->Serie(9);
+        QCOMPARE(media->NumPuntos(), 10);
+        QCOMPARE(media->X(9), 50.0);
+        for (int i = 0; i < w.v->Chart1->Serie(0)->NumPuntos(); i++) QVERIFY(w.v->Chart1->Serie(0)->X(i) <= 50);
     }
 
     // Hostile texts in every edit box that is read: each is taken by the rules

@@ -52,8 +52,13 @@ class TPruebaMono : public QObject {
         const int vivos = w.a.NumCong() + w.a.NumSel();
         QVERIFY(vivos <= 9);
         for (int s = 0; s < 9; s++) QCOMPARE(v->Chart1->Serie(s)->Activa(), s < vivos);
-        for (int p = 1; p <= w.a.NumSel(); p++)
-            QCOMPARE(v->Chart1->Serie(w.a.NumCong() + p - 1 + 9)->NumPuntos(), w.a.Algs().NumTams());
+        // A mean is only ever shown at the size it was measured at.
+        if (!w.a.Exp().ListaCambiada())
+            for (int p = 1; p <= w.a.NumSel(); p++) {
+                TSerie* media = v->Chart1->Serie(TGrafico::SerieMedia(w.a.Exp().SeriePuntos(p)));
+                QCOMPARE(media->NumPuntos(), w.a.Algs().NumTams());
+                for (int j = 0; j < media->NumPuntos(); j++) QCOMPARE(media->X(j), double(w.a.Algs().Tam(j)));
+            }
         for (int s = 0; s < TGrafico::NumSeries; s++) {
             TSerie* serie = v->Chart1->Serie(s);
             for (int i = 0; i < serie->NumPuntos(); i++)
@@ -102,7 +107,7 @@ class TPruebaMono : public QObject {
         const int tipo = Azar(6);
         const QString ran = Texto(), des = Texto();
         const bool aceptar = Azar(3) > 0;
-        AlAbrir([=](QWidget*) {
+        AlAbrir(DlgOpcIni, [=](QWidget*) {
             DlgOpcIni->rgIniItems->button(tipo)->click();
             DlgOpcIni->edtRan->setText(ran);
             DlgOpcIni->edtElemDes->setText(des);
@@ -115,7 +120,7 @@ class TPruebaMono : public QObject {
     {
         const QString min = Texto(), max = Texto(), inc = Azar(3) ? QString::number(1 + Azar(12)) : Texto();
         const bool crear = Azar(3) > 0;
-        AlAbrir([=](QWidget*) {
+        AlAbrir(DlgPtos, [=](QWidget*) {
             DlgPtos->edtMin->setText(min);
             DlgPtos->edtMax->setText(max);
             DlgPtos->edtInc->setText(inc);
@@ -125,12 +130,12 @@ class TPruebaMono : public QObject {
         v->ActOpcPtos->trigger();
     }
 
-    // One random action; during a run only those the window lets through.
-    void Accion(TVentanas& w, bool enEjecucion)
+    // One random action, at any moment: in the middle of a measurement too.
+    void Accion(TVentanas& w)
     {
         TVentPpal* v = w.v;
         FAcciones++;
-        switch (Azar(enEjecucion ? 8 : 11)) {
+        switch (Azar(12)) {
         case 0:
         case 1:
             if (v->lisAlgs->isEnabled()) {
@@ -155,30 +160,38 @@ class TPruebaMono : public QObject {
                 emit v->lisMedida->activated(m);
             }
             break;
-        case 9: (Azar(2) ? v->ActCongelar : v->ActDescongelar)->trigger(); break;
+        case 9: {
+            QAction* a = Azar(2) ? v->ActCongelar : v->ActDescongelar;
+            if (a->isEnabled()) a->trigger();
+            break;
+        }
+        case 10: {
+            QAction* a = Azar(2) ? v->ActCancelar : v->ActDetener;
+            if (a->isEnabled()) a->trigger();
+            break;
+        }
         default:
             if (v->ActEjecutar->isEnabled()) Ejecutar(w);
             break;
         }
     }
 
-    // A run that ends by Pause or Stop after a few iterations, with now and
-    // then another action between two iterations.
+    // A run that ends by Pause or Stop after a few iterations, with other
+    // actions thrown in meanwhile.
     void Ejecutar(TVentanas& w)
     {
         const int fin = w.a.Iteracion() + 1 + Azar(3);
         const bool detener = Azar(2);
-        bool dentro = false;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (dentro || QApplication::activeModalWidget() || w.a.Midiendo()) return;
-            dentro = true;
-            if (w.a.Iteracion() >= fin || w.a.Iteracion() == 0) (detener ? w.v->ActDetener : w.v->ActPausar)->trigger();
-            else if (Azar(3) == 0) Accion(w, true);
-            dentro = false;
-        });
-        t.start(0);
         w.v->ActEjecutar->trigger();
+        while (w.a.Ejecutando()) {
+            if (w.a.Iteracion() >= fin || w.a.Iteracion() == 0) {
+                QAction* a = detener ? w.v->ActDetener : w.v->ActPausar;
+                if (a->isEnabled()) a->trigger();
+            } else if (Azar(3) == 0) {
+                Accion(w);
+            }
+            QTest::qWait(Azar(3));
+        }
     }
 
 private slots:
@@ -195,10 +208,13 @@ private slots:
         });
         w.v->ActOpcPtos->trigger();
         for (int k = 0; k < 2500; k++) {
-            Accion(w, false);
-            Invariantes(w, r);
+            Accion(w);
+            if (Azar(4) == 0) QTest::qWait(Azar(3));  // measurements go on meanwhile
+            if (!w.a.Midiendo()) Invariantes(w, r);
             if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("tras la acción %1").arg(FAcciones)));
         }
+        QVERIFY(Esperar(w));
+        Invariantes(w, r);
         qInfo() << FAcciones << "acciones," << r.textos.size() << "mensajes";
     }
 };

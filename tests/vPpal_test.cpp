@@ -24,8 +24,141 @@ class TPruebaVentPpal : public QObject {
         w.v->ActOpcPtosExecute();  // resizes the statistics as the sizes command does
     }
 
+    // Insertion and merge sort on 50 000 to 200 000 keys, point cloud off: an
+    // iteration is over at once on sorted keys and takes seconds on reversed ones.
+    static void Larga(TVentanas& w)
+    {
+        w.v->ActNube->trigger();
+        w.a.Algs().FijarInicializacion(tiOrdenado, -1);
+        w.a.Algs().CrearTams(50000, 200000, 50000);
+        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        w.v->ActOpcPtosExecute();
+        Marcar(w.v, 0);
+        Marcar(w.v, 6);
+    }
+
+    // Starts a slow iteration and returns once it has measured something.
+    static void EnMedioDeUnaIteracion(TVentanas& w, QAction* comenzar)
+    {
+        w.a.Algs().FijarInicializacion(tiInverso, -1);
+        const int antes = w.v->Chart1->Serie(0)->NumPuntos();
+        comenzar->trigger();
+        QVERIFY(w.a.Midiendo());
+        QTRY_VERIFY_WITH_TIMEOUT(w.v->Chart1->Serie(1)->NumPuntos() > antes, 20000);
+        QVERIFY(w.a.Midiendo());
+    }
+
+    // Everything an iteration may change.
+    struct TEstado {
+        std::vector<std::vector<std::pair<double, double>>> series;
+        std::vector<std::vector<double>> estadisticas;
+        int iteracion;
+        QString panel0;
+        bool operator==(const TEstado&) const = default;
+    };
+
+    static TEstado Estado(TVentanas& w)
+    {
+        TEstado e;
+        for (int s = 0; s < TGrafico::NumSeries; s++) {
+            e.series.emplace_back();
+            for (int i = 0; i < w.v->Chart1->Serie(s)->NumPuntos(); i++)
+                e.series.back().emplace_back(w.v->Chart1->Serie(s)->X(i), w.v->Chart1->Serie(s)->Y(i));
+        }
+        for (int p = 1; p <= 9; p++) e.estadisticas.insert(e.estadisticas.end(), {w.a.Suma(p), w.a.Min(p), w.a.Max(p)});
+        e.iteracion = w.a.Iteracion();
+        e.panel0 = w.v->TextoPanel(0);
+        return e;
+    }
+
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
+
+    // Escape or Stop in the middle of an iteration, in a Step or a Run: what
+    // the last whole iteration left stays exactly as it was.
+    void cancelarNoDejaNada_data()
+    {
+        QTest::addColumn<bool>("ejecutar");
+        QTest::addColumn<bool>("detener");
+        QTest::newRow("paso, escape") << false << false;
+        QTest::newRow("ejecutar, escape") << true << false;
+        QTest::newRow("paso, detener") << false << true;
+        QTest::newRow("ejecutar, detener") << true << true;
+    }
+
+    void cancelarNoDejaNada()
+    {
+        QFETCH(bool, ejecutar);
+        QFETCH(bool, detener);
+        TVentanas w;
+        TVentPpal* v = w.v;
+        Larga(w);
+        Paso(w);
+        Paso(w);
+        const TEstado antes = Estado(w);
+        QVERIFY(!v->ActCancelar->isEnabled());
+        EnMedioDeUnaIteracion(w, ejecutar ? v->ActEjecutar : v->ActPaso);
+        QVERIFY(v->ActCancelar->isEnabled());
+        QVERIFY(v->ActDetener->isEnabled());
+        QCOMPARE(v->ActPausar->isEnabled(), ejecutar);
+        (detener ? v->ActDetener : v->ActCancelar)->trigger();
+        QVERIFY(Esperar(w));
+        QVERIFY(Estado(w) == antes);
+        QCOMPARE(v->TextoPanel(2), QString("Iteración cancelada"));
+        QCOMPARE(w.a.Reiniciar(), detener);
+        for (QAction* a : {v->ActCancelar, v->ActDetener, v->ActPausar}) QVERIFY(!a->isEnabled());
+        QVERIFY(v->ActEjecutar->isEnabled());
+        QVERIFY(v->lisAlgs->isEnabled());
+        // The next Step counts on from the last whole iteration, or starts afresh after Stop.
+        w.a.Algs().FijarInicializacion(tiOrdenado, -1);
+        Paso(w);
+        QCOMPARE(w.a.Iteracion(), detener ? 1 : 3);
+        QCOMPARE(v->Chart1->Serie(0)->NumPuntos(), detener ? 4 : 12);
+    }
+
+    // During a measurement no handler of the program runs: a timer's, a
+    // command's or a track bar's waits for its end, and a second Step cannot
+    // start a second measurement.
+    void nadaSeIntercala()
+    {
+        TVentanas w;
+        TVentPpal* v = w.v;
+        Larga(w);
+        v->Curva1->trigger();
+        const double y = v->Chart1->Serie(TGrafico::SerieCurva(1))->Y(0);
+        int dentro = 0, fuera = 0;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] { Manejar([&] { (w.a.Midiendo() ? dentro : fuera)++; }); });
+        t.start(1);
+        EnMedioDeUnaIteracion(w, v->ActPaso);
+        DlgCurva->BarraK->setValue(500);
+        v->ActPaso->trigger();
+        v->ActPaso->trigger();
+        QTest::qWait(50);
+        QCOMPARE(DlgCurva->FK[1], 1.0);
+        QCOMPARE(v->Chart1->Serie(TGrafico::SerieCurva(1))->Y(0), y);
+        w.a.Algs().FijarInicializacion(tiOrdenado, -1);  // the Steps that wait are quick
+        v->ActCancelar->trigger();
+        QVERIFY(Esperar(w));
+        t.stop();
+        QCOMPARE(dentro, 0);
+        QVERIFY(fuera > 0);
+        QCOMPARE(DlgCurva->FK[1], 10.0);
+        QCOMPARE(v->Chart1->Serie(TGrafico::SerieCurva(1))->Y(0), 10.0 * 50000);
+        QCOMPARE(w.a.Iteracion(), 2);  // the two Steps that waited, one after the other
+    }
+
+    void cerrarDuranteUnaMedida()
+    {
+        TVentanas w;
+        Larga(w);
+        w.v->show();
+        EnMedioDeUnaIteracion(w, w.v->ActEjecutar);
+        QVERIFY(!w.v->close());
+        QTRY_VERIFY(!w.v->isVisible());
+        QVERIFY(!w.a.Midiendo());
+        QCOMPARE(w.a.Iteracion(), 0);
+    }
 
     void arranque()
     {
@@ -111,8 +244,8 @@ private slots:
         Pequena(w);
         Marcar(w.v, 0);  // insertion on sorted keys: n - 1 comparisons
         Marcar(w.v, 6);  // merge sort
-        w.v->ActPasoExecute();
-        w.v->ActPasoExecute();
+        Paso(w);
+        Paso(w);
         QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 2"));
         QCOMPARE(w.v->TextoPanel(1), QString("N = 30"));
         TSerie* puntos = w.v->Chart1->Serie(0);
@@ -146,36 +279,39 @@ private slots:
         Pequena(w);
         Marcar(w.v, 1);
         Marcar(w.v, 3);
-        bool estados = false;
-        QTimer::singleShot(0, w.v, [&] {
-            TVentPpal* v = w.v;
-            estados = !v->ActEjecutar->isEnabled() && v->ActPausar->isEnabled() && v->ActDetener->isEnabled() &&
-                      v->ActPaso->isEnabled() && !v->ActCongelar->isEnabled() && !v->lisAlgs->isEnabled() &&
-                      !v->lisMedida->isEnabled() && !v->ActNube->isEnabled();
-            v->ActPausar->trigger();
-        });
-        w.v->ActEjecutar->trigger();
-        QVERIFY(estados);
+        TVentPpal* v = w.v;
+        v->ActEjecutar->trigger();
+        QVERIFY(!v->ActEjecutar->isEnabled() && v->ActPausar->isEnabled() && v->ActDetener->isEnabled() &&
+                v->ActPaso->isEnabled() && !v->ActCongelar->isEnabled() && !v->lisAlgs->isEnabled() &&
+                !v->lisMedida->isEnabled() && !v->ActNube->isEnabled() && v->ActCancelar->isEnabled());
+        // Pause lets the iteration under way end, and says so at once.
+        v->ActPausar->trigger();
+        QCOMPARE(v->TextoPanel(2), QString("Pausa pendiente: termina la iteración en curso"));
+        QVERIFY(Esperar(w));
         QCOMPARE(w.a.Iteracion(), 1);
-        QVERIFY(w.v->ActEjecutar->isEnabled());
-        QVERIFY(w.v->ActCongelar->isEnabled());
-        QVERIFY(!w.v->ActPausar->isEnabled());
-        QVERIFY(w.v->lisAlgs->isEnabled());
+        QVERIFY(v->ActEjecutar->isEnabled());
+        QVERIFY(v->ActCongelar->isEnabled());
+        for (QAction* a : {v->ActPausar, v->ActDetener, v->ActCancelar}) QVERIFY(!a->isEnabled());
+        QVERIFY(v->lisAlgs->isEnabled());
 
         // Pause keeps the statistics; Run goes on from them.
-        QTimer::singleShot(0, w.v, [&] { w.v->ActPausar->trigger(); });
-        w.v->ActEjecutar->trigger();
+        v->ActEjecutar->trigger();
+        v->ActPausar->trigger();
+        QVERIFY(Esperar(w));
         QCOMPARE(w.a.Iteracion(), 2);
-        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 6);
+        QCOMPARE(v->Chart1->Serie(0)->NumPuntos(), 6);
 
         // Stop: the next start clears first.
-        w.v->ActDetener->setEnabled(true);
-        w.v->ActDetener->trigger();
-        QTimer::singleShot(0, w.v, [&] { w.v->ActPausar->trigger(); });
-        w.v->ActEjecutar->trigger();
+        v->ActEjecutar->trigger();
+        v->ActDetener->trigger();
+        QVERIFY(Esperar(w));
+        QVERIFY(w.a.Reiniciar());
+        v->ActEjecutar->trigger();
+        v->ActPausar->trigger();
+        QVERIFY(Esperar(w));
         QCOMPARE(w.a.Iteracion(), 1);
-        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
-        QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 1"));
+        QCOMPARE(v->Chart1->Serie(0)->NumPuntos(), 3);
+        QCOMPARE(v->TextoPanel(0), QString("Iteración: 1"));
     }
 
     void pasoTrasDetenerReinicia()
@@ -183,24 +319,25 @@ private slots:
         TVentanas w;
         Pequena(w);
         Marcar(w.v, 0);
-        w.v->ActPasoExecute();
-        w.v->ActPasoExecute();
+        Paso(w);
+        Paso(w);
         w.v->ActDetenerExecute();
-        w.v->ActPasoExecute();
+        Paso(w);
         QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 1"));
         QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
     }
 
+    // Weights too large for the counts: the engine refuses the measurement.
     void errorEnLaEjecucionDevuelveLosEstados()
     {
         TVentanas w;
         TRespuestas r;
         Pequena(w);
         Marcar(w.v, 0);
-        w.a.Reiniciar() = false;
-        w.v->Chart1->Serie(9)->Limpiar();  // the mean series no longer has its points
+        w.a.Algs().FijarMedida(mSumaPonderada, 1e308, 1e308, 1e308);
         w.v->ActEjecutar->trigger();
-        QCOMPARE(r.textos, QStringList{"Indice de punto fuera de rango!"});
+        QVERIFY(Esperar(w));
+        QCOMPARE(r.textos, QStringList{"Desbordamiento de coma flotante en la suma ponderada!"});
         QCOMPARE(r.iconos.value(0), QMessageBox::Critical);
         QCOMPARE(r.titulos.value(0), QString("Vartelo"));
         QVERIFY(w.v->ActEjecutar->isEnabled());
@@ -258,7 +395,7 @@ private slots:
         Pequena(w);
         Marcar(w.v, 0);
         Marcar(w.v, 1);
-        w.v->ActPasoExecute();
+        Paso(w);
         w.v->ActCongelar->trigger();
         QVERIFY(w.v->ActDescongelar->isEnabled());
         QVERIFY(!w.v->ActPaso->isEnabled());
@@ -267,7 +404,7 @@ private slots:
         QCOMPARE(Titulo(w.v), (QStringList{"Alg. 1: Ordenación Inserción [Comp ORD]",
                                            "Alg. 2: Ordenación Selección [Comp ORD]",
                                            "Alg. 3: Ordenación Fusión [Comp ORD]"}));
-        w.v->ActPasoExecute();
+        Paso(w);
         QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
         QCOMPARE(w.v->Chart1->Serie(1)->NumPuntos(), 3);
         QCOMPARE(w.v->Chart1->Serie(2)->NumPuntos(), 3);
@@ -342,7 +479,7 @@ private slots:
         TVentanas w;
         Pequena(w);
         Marcar(w.v, 0);
-        w.v->ActPasoExecute();
+        Paso(w);
         w.v->resize(800, 500);
         const QImage antes = w.v->Chart1->grab().toImage();
         w.v->N3D1->trigger();

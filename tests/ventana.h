@@ -18,16 +18,18 @@
 struct TAccesoVentana {
     TVentPpal* v;
     TAlgoritmos& Algs() { return *v->FAlgs; }
-    int& NumSel() { return v->FNumSel; }
-    int& NumCong() { return v->FNumCong; }
-    int& Iteracion() { return v->FIteracion; }
-    bool& Reiniciar() { return v->FReiniciar; }
+    TExperimento& Exp() { return *v->FExperimento; }
+    int& NumSel() { return Exp().FNumSel; }
+    int& NumCong() { return Exp().FNumCong; }
+    int& Iteracion() { return Exp().FIteracion; }
+    bool& Reiniciar() { return Exp().FReiniciar; }
     bool& RehacerCurva(int c) { return v->FRehacerCurva[c]; }
-    std::vector<double>& Suma(int p) { return v->FSuma[p]; }
-    std::vector<double>& Min(int p) { return v->FMin[p]; }
-    std::vector<double>& Max(int p) { return v->FMax[p]; }
-    int Sel(int p) { return v->FSel[p]; }
-    bool Midiendo() { return v->FMedidor.Midiendo(); }
+    std::vector<double>& Suma(int p) { return Exp().FSuma[p]; }
+    std::vector<double>& Min(int p) { return Exp().FMin[p]; }
+    std::vector<double>& Max(int p) { return Exp().FMax[p]; }
+    int Sel(int p) { return Exp().FSel[p]; }
+    bool Midiendo() { return Exp().Midiendo(); }
+    bool Ejecutando() { return v->FEjecutando; }
 };
 
 // Creates the windows as the program block does, and frees them afterwards.
@@ -68,20 +70,26 @@ private:
     QTimer FTemporizador;
 };
 
-// Runs f once the next modal window is open, from inside its event loop.
-inline void AlAbrir(std::function<void(QWidget*)> f)
+// Runs f once the next modal window is open (that one window, if given),
+// from inside its event loop; never while another such f is still running.
+inline void AlAbrir(QWidget* esperada, std::function<void(QWidget*)> f)
 {
+    static bool ocupado = false;
     auto* t = new QTimer;
     t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
+    QObject::connect(t, &QTimer::timeout, [t, esperada, f] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
+        if (ocupado || !modal || (esperada && modal != esperada)) return;
         t->stop();
         t->deleteLater();
+        ocupado = true;
         f(modal);
+        ocupado = false;
     });
     t->start();
 }
+
+inline void AlAbrir(std::function<void(QWidget*)> f) { AlAbrir(nullptr, std::move(f)); }
 
 // Sets the check mark of entry i as a user would, running the check handler.
 inline void Marcar(TVentPpal* v, int i, bool marcado = true)
@@ -90,3 +98,16 @@ inline void Marcar(TVentPpal* v, int i, bool marcado = true)
 }
 
 inline QStringList Titulo(TVentPpal* v) { return v->Chart1->Titulo(); }
+
+// Lets the window work until no iteration is under way and no Run is going.
+inline bool Esperar(TVentanas& w, int ms = 120000)
+{
+    return QTest::qWaitFor([&] { return !w.a.Midiendo() && !w.a.Ejecutando(); }, ms);
+}
+
+// One Step, to its end.
+inline void Paso(TVentanas& w)
+{
+    w.v->ActPaso->trigger();
+    QVERIFY(Esperar(w));
+}

@@ -1,6 +1,14 @@
 #include "aplicacion.h"
 
 #include <QMessageBox>
+#include <deque>
+
+namespace {
+
+bool PuertaCerrada = false;
+std::deque<std::function<void()>> Esperando;
+
+}  // namespace
 
 TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -10,7 +18,7 @@ TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv)
 bool TAplicacion::notify(QObject* receptor, QEvent* evento)
 {
     bool resultado = false;
-    Manejar([&] { resultado = QApplication::notify(receptor, evento); });
+    Atrapar([&] { resultado = QApplication::notify(receptor, evento); });
     return resultado;
 }
 
@@ -25,6 +33,32 @@ void TAplicacion::MostrarError(const QString& mensaje)
     QMessageBox caja(QMessageBox::Critical, "Vartelo", TextoError(mensaje), QMessageBox::Ok,
                      QApplication::activeWindow());
     caja.exec();
+}
+
+void TCompuerta::Cerrar() { PuertaCerrada = true; }
+
+void TCompuerta::Abrir()
+{
+    PuertaCerrada = false;
+    while (!PuertaCerrada && !Esperando.empty()) {
+        const std::function<void()> f = std::move(Esperando.front());
+        Esperando.pop_front();
+        Atrapar(f);
+    }
+}
+
+bool TCompuerta::Cerrada() { return PuertaCerrada; }
+
+void TCompuerta::Vaciar()
+{
+    Esperando.clear();
+    PuertaCerrada = false;
+}
+
+void Manejar(std::function<void()> manejador)
+{
+    if (PuertaCerrada) Esperando.push_back(std::move(manejador));
+    else Atrapar(manejador);
 }
 
 void MostrarMensaje(const QString& mensaje)

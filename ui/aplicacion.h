@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <exception>
+#include <functional>
 #include <new>
 
 class TAplicacion : public QApplication {
@@ -18,19 +19,35 @@ public:
     static void MostrarError(const QString& mensaje);
 };
 
-// Runs a handler. What it throws ends it there and goes to the default error
-// handler; the exception never travels through the toolkit's own code.
+// Runs f. What it throws ends it there and goes to the default error handler;
+// the exception never travels through the toolkit's own code.
 template <class F>
-void Manejar(F&& manejador)
+void Atrapar(F&& f)
 {
     try {
-        manejador();
+        f();
     } catch (const std::bad_alloc&) {
         TAplicacion::MostrarError("Memoria insuficiente");
     } catch (const std::exception& e) {
         TAplicacion::MostrarError(QString::fromUtf8(e.what()));
     }
 }
+
+// Every handler of the program runs through here. While a measurement is
+// under way the gate is closed: handlers wait, in the order they came, and
+// run once it has ended. So no handler ever runs in the middle of one.
+class TCompuerta {
+public:
+    static void Cerrar();
+    // Runs what waited, until one of those handlers closes the gate again.
+    static void Abrir();
+    static bool Cerrada();
+    // Forgets what waited: the windows it belonged to are gone.
+    static void Vaciar();
+};
+
+// Runs a handler now, or once the measurement under way has ended.
+void Manejar(std::function<void()> manejador);
 
 // A simple message box with an OK button, for input errors in dialogs.
 void MostrarMensaje(const QString& mensaje);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "curvas.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -15,8 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
-
-enum TModoK : std::uint8_t { mkManual, mkAutoMin, mkAutoMax, mkAutoMed };
 
 class TDlgCurva : public QDialog {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -83,6 +84,13 @@ public:
         FRangoY = Extender(FPuntos.empty(), FRangoY, y);
         FPuntos.emplace_back(x, y);
         FOrden.clear();
+    }
+
+    void Recortar(int n)
+    {
+        const std::vector<QPointF> quedan(FPuntos.begin(), FPuntos.begin() + n);
+        Limpiar();
+        for (const QPointF& p : quedan) Agregar(p.x(), p.y());
     }
 
     void Limpiar()
@@ -405,6 +413,13 @@ void TSerie::AgregarPunto(double x, double y)
     FGrafico->Redibujar();
 }
 
+void TSerie::Recortar(int n)
+{
+    if (!FNube || n >= NumPuntos()) return;
+    FNube->Recortar(n);
+    FGrafico->Redibujar();
+}
+
 void TSerie::FijarY(int i, double y)
 {
     if (!FLinea || i < 0 || i >= NumPuntos()) throw EVartelo("Indice de punto fuera de rango!");
@@ -537,10 +552,7 @@ void TGrafico::Actualizar()
 {
     FPendiente = false;
     FUltimo.start();
-    struct TMedirDuracion {
-        TGrafico* g;
-        ~TMedirDuracion() { g->FDuracion = g->FUltimo.elapsed(); }
-    } medir{this};
+    const auto medir = qScopeGuard([this] { FDuracion = FUltimo.elapsed(); });
     FPlot->legend->setVisible(FPlot->legend->itemCount() > 0);
     if (!FZoom && !FAnimacion) {
         const auto [x, y] = RangosCompletos();

@@ -37,6 +37,8 @@ public:
     void Limpiar();
     // Inserts the point before any point with a larger x.
     void AgregarPunto(double x, double y);
+    // Keeps the first n points of a point series, in the order they came.
+    void Recortar(int n);
     // Replaces the y of point i of a line series; an index the series does not
     // hold is an error.
     void FijarY(int i, double y);
@@ -70,6 +72,11 @@ class TGrafico : public QWidget {
     Q_OBJECT
 public:
     static constexpr int NumSeries = 20;
+    // Nine point series, then the mean of each, then the two curves.
+    static constexpr int PrimeraMedia = 9;
+    static constexpr int PrimeraCurva = 18;
+    static constexpr int SerieMedia(int puntos) { return PrimeraMedia + puntos; }
+    static constexpr int SerieCurva(int c) { return PrimeraCurva + c - 1; }
 
     explicit TGrafico(QWidget* parent = nullptr);
 

@@ -1,12 +1,12 @@
 #include "vPpal.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,11 +16,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <bit>
+#include <QScopeGuard>
+#include <QTimer>
 #include <chrono>
-#include <cmath>
 
 #include "aplicacion.h"
+#include "curvas.h"
 #include "dCurva.h"
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
@@ -28,58 +29,19 @@
 
 namespace {
 
-constexpr int MaxSeries = 9;
-
-template <class F>
-struct TAlSalir {
-    F f;
-    ~TAlSalir() { f(); }
-};
-template <class F>
-TAlSalir(F) -> TAlSalir<F>;
+constexpr int MaxSeries = TExperimento::MaxSeries;
 
 QIcon Imagen(int i)
 {
     return QIcon(QString(":/imagenes/%1.svg").arg(i, 2, 10, QChar('0')));
 }
 
-// Curve arithmetic: a failure is an error, never an infinity or a NaN.
-double Finito(double x)
+// "12 s", "2 min 5 s", "1 h 2 min": how long an iteration has been running.
+QString TextoDuracion(qint64 segundos)
 {
-    if (!std::isfinite(x)) throw EVartelo("Error de coma flotante: desbordamiento!");
-    return x;
-}
-
-double Dividir(double x, double y)
-{
-    if (y == 0) {
-        if (x == 0) throw EVartelo("Error de coma flotante: operación no válida (0/0)!");
-        throw EVartelo("Error de coma flotante: división por cero!");
-    }
-    return Finito(x / y);
-}
-
-double Potencia(double x, double y)
-{
-    if (y == 0) return 1;
-    if (x == 0 && y > 0) return 0;
-    const double r = std::pow(x, y);
-    if (std::isnan(r)) throw EVartelo("Error de coma flotante: operación no válida!");
-    return Finito(r);
-}
-
-double Lg(double n)
-{
-    if (n == 0) throw EVartelo("Error de coma flotante: logaritmo de cero!");
-    if (n < 0) throw EVartelo("Error de coma flotante: logaritmo de un número negativo!");
-    return std::log2(n);
-}
-
-// n^a (lg n)^b
-double F(double n, double a, double b)
-{
-    const double lg = Lg(n);
-    return Finito(Potencia(n, a) * Potencia(lg, b));
+    if (segundos < 60) return QString("%1 s").arg(segundos);
+    if (segundos < 3600) return QString("%1 min %2 s").arg(segundos / 60).arg(segundos % 60);
+    return QString("%1 h %2 min").arg(segundos / 3600).arg(segundos % 3600 / 60);
 }
 
 }  // namespace
@@ -128,27 +90,35 @@ void TVentPpal::CrearAcciones()
     ActOpcPtos = CrearAccion("ActOpcPtos", "Tamaños de medida", "Opciones", "Distribución de los tamaños", 6);
     ActNube = CrearAccion("ActNube", "Nube de puntos", "Opciones", "Nube de puntos si/no", 4);
     ActOpcPesos = CrearAccion("ActOpcPesos", "Establecer Pesos", "Opciones", "Establecer los pesos de cada operación", 7);
+    ActCancelar = CrearAccion("ActCancelar", "Cancelar iteración", "Animacion", "Cancelar la iteración en curso", 2);
 
     ActPaso->setShortcut(Qt::Key_F2);
     ActEjecutar->setShortcut(Qt::Key_F3);
     ActPausar->setShortcut(Qt::Key_F4);
     ActDetener->setShortcut(Qt::Key_F5);
     ActOpcIni->setShortcut(Qt::Key_F10);
+    ActCancelar->setShortcut(Qt::Key_Escape);
     // The action toggles its own check mark before its handler runs.
     ActNube->setCheckable(true);
     ActNube->setChecked(true);
-    for (QAction* a : {ActPaso, ActEjecutar, ActPausar, ActDetener, ActCongelar, ActDescongelar, ActOpcPesos})
+    for (QAction* a : {ActPaso, ActEjecutar, ActPausar, ActDetener, ActCongelar, ActDescongelar, ActOpcPesos, ActCancelar})
         a->setEnabled(false);
 
     auto Conectar = [this](QAction* a, void (TVentPpal::*manejador)()) {
         addAction(a);  // shortcuts work wherever the focus is in the window
         connect(a, &QAction::triggered, this, [this, manejador] { Manejar([this, manejador] { (this->*manejador)(); }); });
     };
+    // These act at once, also in the middle of a measurement: they only ask it to stop.
+    auto ConectarYa = [this](QAction* a, void (TVentPpal::*manejador)()) {
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, manejador] { Atrapar([this, manejador] { (this->*manejador)(); }); });
+    };
     Conectar(ActImprimir, &TVentPpal::ActImprimirExecute);
     Conectar(ActPaso, &TVentPpal::ActPasoExecute);
     Conectar(ActEjecutar, &TVentPpal::ActEjecutarExecute);
-    Conectar(ActPausar, &TVentPpal::ActPausarExecute);
-    Conectar(ActDetener, &TVentPpal::ActDetenerExecute);
+    ConectarYa(ActPausar, &TVentPpal::ActPausarExecute);
+    ConectarYa(ActDetener, &TVentPpal::ActDetenerExecute);
+    ConectarYa(ActCancelar, &TVentPpal::ActCancelarExecute);
     Conectar(ActCongelar, &TVentPpal::ActCongelarExecute);
     Conectar(ActDescongelar, &TVentPpal::ActDescongelarExecute);
     Conectar(ActOpcIni, &TVentPpal::ActOpcIniExecute);
@@ -276,6 +246,7 @@ QString TVentPpal::TextoPanel(int i) const { return FPaneles[i]->text(); }
 void TVentPpal::FormCreate()
 {
     FAlgs = std::make_unique<TAlgoritmos>();
+    FExperimento = std::make_unique<TExperimento>(*FAlgs);
     const QSignalBlocker bloqueo(lisAlgs);  // filling the list is no user's check mark
     for (int i = 0; i < FAlgs->NumAlgoritmos(); i++) {
         std::string nombre;
@@ -287,27 +258,27 @@ void TVentPpal::FormCreate()
     lisAlgs->setCurrentRow(0);
     lisAlgs->setFocus();
     lisMedida->setCurrentIndex(0);
-    FParar = false;
-    FReiniciar = false;
-    FNumSel = 0;
-    FNumCong = 0;
-    for (int p = 1; p <= MaxSeries; p++) {
-        FMin[p].assign(FAlgs->NumTams(), 0.0);
-        FMax[p].assign(FAlgs->NumTams(), 0.0);
-        FSuma[p].assign(FAlgs->NumTams(), 0.0);
-    }
     FRehacerCurva[1] = true;
     FRehacerCurva[2] = true;
+    FReloj = new QTimer(this);
+    FReloj->setInterval(200);
+    connect(FReloj, &QTimer::timeout, this, &TVentPpal::MostrarProgreso);
 }
 
-void TVentPpal::FormDestroy() { FAlgs.reset(); }
+// The worker stops before the engine it measures with goes.
+void TVentPpal::FormDestroy()
+{
+    FExperimento.reset();
+    FAlgs.reset();
+    TCompuerta::Vaciar();
+}
 
-// A run, or a Step, ends before the window closes.
+// Closing during a measurement cancels it; the window closes once it has ended.
 void TVentPpal::closeEvent(QCloseEvent* evento)
 {
-    if (FOcupado > 0) {
-        FParar = true;
+    if (FExperimento->Midiendo()) {
         FCerrar = true;
+        FExperimento->Cancelar();
         evento->ignore();
         return;
     }
@@ -315,129 +286,189 @@ void TVentPpal::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
-void TVentPpal::Comenzar() { FOcupado++; }
-
-void TVentPpal::Terminar()
-{
-    if (--FOcupado == 0 && FCerrar)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-}
-
 // ---------------------------------------------------------------------------
-// Experiment loop
+// Experiment loop. An iteration runs on the experiment's worker; the window
+// shows its points as they come and takes the next step when it has ended.
+// Meanwhile no handler runs (the gate is closed): input waits for the end.
 
 void TVentPpal::Reiniciar()
 {
-    FIteracion = 0;
-    for (int p = 1; p <= FNumSel; p++) {
-        const int s = FNumCong + p - 1;
+    FExperimento->Reiniciar();
+    for (int p = 1; p <= FExperimento->FNumSel; p++) {
+        const int s = FExperimento->SeriePuntos(p);
         Chart1->Serie(s)->Limpiar();
-        TSerie* media = Chart1->Serie(s + 9);
+        TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
         media->Limpiar();
-        for (std::size_t j = 0; j < FSuma[p].size(); j++) {
-            FMin[p][j] = 1e20;
-            FMax[p][j] = 0;
-            FSuma[p][j] = 0;
-            media->AgregarPunto(FAlgs->Tam(static_cast<int>(j)), 0);
-        }
+        for (int j = 0; j < FAlgs->NumTams(); j++) media->AgregarPunto(FAlgs->Tam(j), 0);
     }
     FPaneles[0]->setText("Iteración: 0");
     FPaneles[1]->setText("---");
     FPaneles[2]->clear();
 }
 
-void TVentPpal::Medir(int a, int j, double& x, double& y)
+void TVentPpal::ComenzarIteracion()
 {
-    const auto inicio = std::chrono::steady_clock::now();
-    // What decides how long a measurement takes: algorithm, size and initialisation.
-    const std::uint64_t clave = std::uint64_t(a) << 59 | std::uint64_t(FAlgs->FTipoIni) << 56 |
-                                std::uint64_t(FAlgs->Tam(j)) << 32 |
-                                std::bit_cast<std::uint32_t>(static_cast<float>(FAlgs->FParamIni));
-    FMedidor.Ejecutar(clave, [&] { FAlgs->Medir(a, j, x, y); }, [&] {
-        const auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inicio);
-        if (s.count() < 1) return;
-        std::string nombre;
-        FAlgs->NombreAlgoritmo(a, nombre);
-        FPaneles[2]->setText(QString("Midiendo %1 (N = %2): %3 s")
-                                 .arg(QString::fromStdString(nombre)).arg(FAlgs->Tam(j)).arg(s.count()));
-    });
-    FPaneles[2]->clear();
+    // The statistics of a run whose size list changed are not carried over:
+    // a mean is never shown at a size other than the one it was measured at.
+    if (FExperimento->ListaCambiada()) Reiniciar();
+    FExperimento->ComenzarIteracion(
+        [this] { QMetaObject::invokeMethod(this, &TVentPpal::Recoger, Qt::QueuedConnection); });
+    TCompuerta::Cerrar();
+    for (int p = 1; p <= FExperimento->FNumSel; p++)
+        FPuntosAntes[p] = Chart1->Serie(FExperimento->SeriePuntos(p))->NumPuntos();
+    EstadoMedida();
+    FReloj->start();
 }
 
-void TVentPpal::Iteracion()
+// The worker has measured something, or ended.
+void TVentPpal::Recoger()
 {
-    const int numTams = FAlgs->NumTams();
-    for (int j = 0; j < numTams; j++) {
-        FPaneles[1]->setText(QString("N = %1").arg(FAlgs->Tam(j)));
-        for (int p = 1; p <= FNumSel; p++) {
-            const int s = FNumCong + p - 1;
-            double x = 0, y = 0;
-            Medir(FSel[p], j, x, y);
-            Chart1->Serie(s)->AgregarPunto(x, y);
-            if (y < FMin[p][j]) FMin[p][j] = y;
-            if (y > FMax[p][j]) FMax[p][j] = y;
-            FSuma[p][j] += y;
-            Chart1->Serie(s + 9)->FijarY(j, FSuma[p][j] / (FIteracion + 1));
-        }
+    if (!FExperimento->Midiendo()) return;
+    const TNovedades n = FExperimento->Recoger();
+    // Should showing fail, the iteration is not left running.
+    auto fallo = qScopeGuard([this] { FExperimento->Cancelar(); });
+    for (const TMedicion& m : n.medidas) {
+        const int s = FExperimento->SeriePuntos(m.p);
+        Chart1->Serie(s)->AgregarPunto(m.x, m.y);
+        Chart1->Serie(TGrafico::SerieMedia(s))->FijarY(m.j, m.media);
     }
-    FIteracion++;
-    FPaneles[0]->setText(QString("Iteración: %1").arg(FIteracion));
+    fallo.dismiss();
+    if (n.fin != TFinIteracion::EnCurso) TerminarIteracion(n);
+}
+
+void TVentPpal::TerminarIteracion(const TNovedades& n)
+{
+    FReloj->stop();
+    switch (n.fin) {
+    case TFinIteracion::Completa:
+        FPaneles[0]->setText(QString("Iteración: %1").arg(FExperimento->FIteracion));
+        FPaneles[1]->setText(QString("N = %1").arg(FAlgs->Tam(FAlgs->NumTams() - 1)));
+        FPaneles[2]->clear();
+        break;
+    case TFinIteracion::Cancelada:
+        DeshacerIteracion();
+        FPaneles[2]->setText("Iteración cancelada");
+        FExperimento->FParar = true;
+        break;
+    default:
+        FPaneles[2]->clear();
+        FExperimento->FParar = true;
+        break;
+    }
+    EstadoMedida();
+    if (FCerrar) {
+        if (FEjecutando) TerminarEjecucion();
+        close();
+        return;
+    }
+    if (n.fin == TFinIteracion::Fallida) TAplicacion::MostrarError(QString::fromStdString(n.error));
+    TCompuerta::Abrir();
+    if (FEjecutando && !FExperimento->Midiendo()) {
+        if (FExperimento->FParar) TerminarEjecucion();
+        else ComenzarIteracion();
+    }
+    emit IteracionTerminada();
+}
+
+// A cancelled iteration leaves nothing: its points go, the means are those
+// of the last whole iteration.
+void TVentPpal::DeshacerIteracion()
+{
+    for (int p = 1; p <= FExperimento->FNumSel; p++) {
+        const int s = FExperimento->SeriePuntos(p);
+        Chart1->Serie(s)->Recortar(FPuntosAntes[p]);
+        TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
+        for (int j = 0; j < media->NumPuntos(); j++) media->FijarY(j, FExperimento->Media(p, j));
+    }
+}
+
+// Cancel and Stop act while an iteration runs; Pause while a Run is going.
+void TVentPpal::EstadoMedida()
+{
+    const bool midiendo = FExperimento->Midiendo();
+    ActCancelar->setEnabled(midiendo);
+    ActDetener->setEnabled(midiendo || FEjecutando);
+    ActPausar->setEnabled(FEjecutando);
+}
+
+void TVentPpal::MostrarProgreso()
+{
+    const TProgreso p = FExperimento->Progreso();
+    const int n = FAlgs->Tam(p.j);
+    FPaneles[1]->setText(QString("N = %1").arg(n));
+    if (FEjecutando && FExperimento->FParar) return;  // the pending pause is what matters
+    std::string nombre;
+    FAlgs->NombreAlgoritmo(FExperimento->FSel[p.p], nombre);
+    const auto segundos =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - p.inicio).count();
+    FPaneles[2]->setText(QString("Midiendo %1, N = %2 (%3/%4): %5")
+                             .arg(QString::fromStdString(nombre))
+                             .arg(n)
+                             .arg(p.j + 1)
+                             .arg(FAlgs->NumTams())
+                             .arg(TextoDuracion(segundos)));
 }
 
 void TVentPpal::ActPasoExecute()
 {
-    Comenzar();
-    TAlSalir fin{[this] { Terminar(); }};
-    if (FReiniciar) Reiniciar();
-    FReiniciar = false;
-    Iteracion();
+    if (FExperimento->FNumSel == 0) return;  // the selection changed while the Step waited
+    if (FExperimento->FReiniciar) Reiniciar();
+    FExperimento->FReiniciar = false;
+    ComenzarIteracion();
 }
 
 void TVentPpal::ActEjecutarExecute()
 {
-    Comenzar();
-    FParar = false;
-    if (FReiniciar) Reiniciar();
-    FReiniciar = false;
+    if (FEjecutando || FExperimento->FNumSel == 0) return;
+    FExperimento->FParar = false;
+    if (FExperimento->FReiniciar) Reiniciar();
+    FExperimento->FReiniciar = false;
+    FEjecutando = true;
     ActEjecutar->setEnabled(false);
-    ActPausar->setEnabled(true);
-    ActDetener->setEnabled(true);
     lisMedida->setEnabled(false);
     lisAlgs->setEnabled(false);
     ActNube->setEnabled(false);
-    const bool congelar = ActCongelar->isEnabled(), descongelar = ActDescongelar->isEnabled();
+    FCongelar = ActCongelar->isEnabled();
+    FDescongelar = ActDescongelar->isEnabled();
     ActCongelar->setEnabled(false);
     ActDescongelar->setEnabled(false);
     // Also when an error ends the run, the commands get their normal states back.
-    TAlSalir fin{[=, this] {
-        ActEjecutar->setEnabled(true);
-        ActPausar->setEnabled(false);
-        ActDetener->setEnabled(false);
-        lisMedida->setEnabled(true);
-        lisAlgs->setEnabled(true);
-        ActNube->setEnabled(true);
-        ActCongelar->setEnabled(congelar);
-        ActDescongelar->setEnabled(descongelar);
-        Terminar();
-    }};
-    while (!FParar) {
-        Iteracion();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    auto fallo = qScopeGuard([this] { TerminarEjecucion(); });
+    ComenzarIteracion();
+    fallo.dismiss();
 }
 
-void TVentPpal::ActPausarExecute() { FParar = true; }
+void TVentPpal::TerminarEjecucion()
+{
+    FEjecutando = false;
+    ActEjecutar->setEnabled(true);
+    lisMedida->setEnabled(true);
+    lisAlgs->setEnabled(true);
+    ActNube->setEnabled(true);
+    ActCongelar->setEnabled(FCongelar);
+    ActDescongelar->setEnabled(FDescongelar);
+    EstadoMedida();
+}
+
+// The Run stops once the iteration under way has ended.
+void TVentPpal::ActPausarExecute()
+{
+    FExperimento->FParar = true;
+    if (FExperimento->Midiendo()) FPaneles[2]->setText("Pausa pendiente: termina la iteración en curso");
+}
 
 void TVentPpal::ActDetenerExecute()
 {
-    FParar = true;
-    FReiniciar = true;
+    FExperimento->FParar = true;
+    FExperimento->FReiniciar = true;
+    FExperimento->Cancelar();
 }
+
+void TVentPpal::ActCancelarExecute() { FExperimento->Cancelar(); }
 
 void TVentPpal::ActNubeExecute()
 {
-    FReiniciar = true;
+    FExperimento->FReiniciar = true;
     FAlgs->FNube = ActNube->isChecked();
     ActNube->setIcon(Imagen(ActNube->isChecked() ? 4 : 3));
     ActNube->setProperty("Imagen", ActNube->isChecked() ? 4 : 3);
@@ -462,16 +493,17 @@ QString TVentPpal::TextoMedida() const
     return abreviaturas[lisMedida->currentIndex()] + ini;
 }
 
+// One line per frozen series, as saved, then one per live position. Check
+// marks set during a measurement count once their handler has run.
 void TVentPpal::ActualizarTitulo()
 {
+    const TExperimento& e = *FExperimento;
     QStringList lineas;
-    for (int k = 1; k <= FNumCong; k++) lineas << FTitulosCong[k];
-    int k = FNumCong;
-    for (int i = 0; i < lisAlgs->count(); i++) {
-        if (lisAlgs->item(i)->checkState() != Qt::Checked) continue;
-        k++;
+    for (int k = 1; k <= e.FNumCong; k++) lineas << FTitulosCong[k];
+    for (int p = 1; p <= e.FNumSel; p++) {
+        const int k = e.FNumCong + p;
         std::string nombre;
-        FAlgs->NombreAlgoritmo(i, nombre);
+        FAlgs->NombreAlgoritmo(e.FSel[p], nombre);
         FTitulosCong[k] = QString("Alg. %1: %2 [%3]").arg(k).arg(QString::fromStdString(nombre), TextoMedida());
         lineas << FTitulosCong[k];
     }
@@ -480,39 +512,39 @@ void TVentPpal::ActualizarTitulo()
 
 void TVentPpal::lisAlgsClickCheck(QListWidgetItem* item)
 {
-    int marcados = 0;
-    for (int i = 0; i < lisAlgs->count(); i++) marcados += lisAlgs->item(i)->checkState() == Qt::Checked;
-    // Over the limit the new check mark is taken back, so that the selection,
-    // the title and the series stay as they were.
-    if (item->checkState() == Qt::Checked && FNumCong + marcados > MaxSeries) {
+    std::vector<int> marcados;
+    for (int i = 0; i < lisAlgs->count(); i++)
+        if (lisAlgs->item(i)->checkState() == Qt::Checked) marcados.push_back(i);
+    TExperimento& e = *FExperimento;
+    try {
+        e.FijarSeleccion(marcados);
+    } catch (const EVartelo&) {
+        // Over the limit the new check mark is taken back, so that the
+        // selection, the title and the series stay as they were.
         const QSignalBlocker bloqueo(lisAlgs);
         item->setCheckState(Qt::Unchecked);
-        throw EVartelo("No se pueden comparar más de " + std::to_string(MaxSeries) + " algoritmos!");
+        throw;
     }
     ActualizarTitulo();
-    FNumSel = 0;
-    for (int i = 0; i < lisAlgs->count(); i++)
-        if (lisAlgs->item(i)->checkState() == Qt::Checked) FSel[++FNumSel] = i;
-    for (int s = FNumCong; s < MaxSeries; s++) Chart1->Serie(s)->FijarActiva(s < FNumCong + FNumSel);
+    for (int s = e.FNumCong; s < MaxSeries; s++) Chart1->Serie(s)->FijarActiva(s < e.FNumCong + e.FNumSel);
     Reiniciar();
-    ActEjecutar->setEnabled(FNumSel > 0);
-    ActPaso->setEnabled(FNumSel > 0);
-    ActCongelar->setEnabled(FNumSel > 0);
-    ActDescongelar->setEnabled(FNumCong > 0);
+    ActEjecutar->setEnabled(e.FNumSel > 0);
+    ActPaso->setEnabled(e.FNumSel > 0);
+    ActCongelar->setEnabled(e.FNumSel > 0);
+    ActDescongelar->setEnabled(e.FNumCong > 0);
 }
 
 void TVentPpal::lisMedidaChange()
 {
-    FReiniciar = true;
+    FExperimento->FReiniciar = true;
     FAlgs->FijarMedida(static_cast<TMedida>(lisMedida->currentIndex()), -1, -1, -1);
     ActualizarTitulo();
 }
 
 void TVentPpal::ActCongelarExecute()
 {
-    if (FNumSel == 0) return;
-    FNumCong += FNumSel;
-    FNumSel = 0;
+    if (FExperimento->FNumSel == 0) return;
+    FExperimento->Congelar();
     {
         const QSignalBlocker bloqueo(lisAlgs);
         for (int i = 0; i < lisAlgs->count(); i++) lisAlgs->item(i)->setCheckState(Qt::Unchecked);
@@ -525,8 +557,7 @@ void TVentPpal::ActCongelarExecute()
 
 void TVentPpal::ActDescongelarExecute()
 {
-    FNumCong = 0;
-    FNumSel = 0;
+    FExperimento->Descongelar();
     {
         const QSignalBlocker bloqueo(lisAlgs);
         for (int i = 0; i < lisAlgs->count(); i++) lisAlgs->item(i)->setCheckState(Qt::Unchecked);
@@ -540,7 +571,7 @@ void TVentPpal::ActDescongelarExecute()
     ActEjecutar->setEnabled(false);
     ActPaso->setEnabled(false);
     ActualizarTitulo();
-    FReiniciar = true;
+    FExperimento->FReiniciar = true;
 }
 
 // The item has already toggled its check mark.
@@ -560,7 +591,8 @@ void TVentPpal::Mostrarcomopuntos1Click()
 void TVentPpal::Mostrarmedia1Click()
 {
     const bool v = Mostrarmedia1->isChecked();
-    for (int s = 9; s < 9 + FNumCong + FNumSel; s++) Chart1->Serie(s)->FijarActiva(v);
+    const int series = FExperimento->FNumCong + FExperimento->FNumSel;
+    for (int s = 0; s < series; s++) Chart1->Serie(TGrafico::SerieMedia(s))->FijarActiva(v);
 }
 
 void TVentPpal::N3D1Click() { Chart1->FijarVista3D(N3D1->isChecked()); }
@@ -594,41 +626,30 @@ void TVentPpal::ActOpcIniExecute()
         }
     }
     FAlgs->FijarInicializacion(static_cast<TTipoIni>(tipo), param);
-    FReiniciar = true;
+    FExperimento->FReiniciar = true;
     ActualizarTitulo();
 }
 
+// The mean lines keep the points they were measured at until the next reset;
+// the statistics take the new length and the visible curves are rebuilt.
 void TVentPpal::ActOpcPtosExecute()
 {
     DlgPtos->Mostrar(FAlgs.get());
-    const std::size_t numTams = FAlgs->NumTams();
-    for (int p = 1; p <= MaxSeries; p++) {
-        FSuma[p].resize(numTams, 0.0);
-        FMin[p].resize(numTams, 0.0);
-        FMax[p].resize(numTams, 0.0);
-    }
-    FReiniciar = true;
-    ReponerMedias();
+    FExperimento->Redimensionar();
+    FExperimento->FReiniciar = true;
     FRehacerCurva[1] = true;
     FRehacerCurva[2] = true;
     const int actual = DlgCurva->FNumCurva;
-    TAlSalir fin{[actual] { DlgCurva->FNumCurva = actual; }};
+    // The dialog shows the curve it names once more, with its own values.
+    const auto volver = qScopeGuard([actual] {
+        if (DlgCurva->FNumCurva == actual) return;
+        DlgCurva->FNumCurva = actual;
+        DlgCurva->CargarCurva();
+    });
     for (int c = 1; c <= 2; c++) {
-        if (!Chart1->Serie(17 + c)->Activa()) continue;
+        if (!Chart1->Serie(TGrafico::SerieCurva(c))->Activa()) continue;
         DlgCurva->FNumCurva = c;
         DibujarCurva(this);
-    }
-}
-
-// The live mean lines follow a new size list at once, one point per size, so
-// that a run going on when the list changes keeps measuring into them.
-void TVentPpal::ReponerMedias()
-{
-    for (int p = 1; p <= FNumSel; p++) {
-        TSerie* media = Chart1->Serie(FNumCong + p - 1 + 9);
-        media->Limpiar();
-        for (int j = 0; j < FAlgs->NumTams(); j++)
-            media->AgregarPunto(FAlgs->Tam(j), FIteracion > 0 ? FSuma[p][j] / FIteracion : 0.0);
     }
 }
 
@@ -643,7 +664,7 @@ void TVentPpal::Curva1Click()
 void TVentPpal::DibujarCurva(QObject* Sender)
 {
     const int c = DlgCurva->FNumCurva;
-    Chart1->Serie(17 + c)->FijarActiva(Sender != nullptr);
+    Chart1->Serie(TGrafico::SerieCurva(c))->FijarActiva(Sender != nullptr);
     if (!Sender) return;
     if (DlgCurva->chkUnir->isChecked()) {
         CalcularCurva(1);
@@ -653,46 +674,25 @@ void TVentPpal::DibujarCurva(QObject* Sender)
     }
 }
 
+// A fitted K is fitted to live position 1.
 void TVentPpal::CalcularCurva(int c)
 {
-    TSerie* serie = Chart1->Serie(17 + c);
+    TSerie* serie = Chart1->Serie(TGrafico::SerieCurva(c));
     if (FRehacerCurva[c]) serie->Limpiar();
     const double a = DlgCurva->FA[c], b = DlgCurva->FB[c];
-    const int numTams = FAlgs->NumTams();
+    const TModoK modo = DlgCurva->FModoK[c];
     double K = DlgCurva->FK[c];
-    switch (DlgCurva->FModoK[c]) {
-    case mkAutoMin:
-        K = 1e10;
-        for (int i = numTams / 3; i < numTams; i++) {
-            const double r = Dividir(FMin[1][i], F(FAlgs->Tam(i), a, b));
-            if (r < K) K = r;
-        }
-        break;
-    case mkAutoMax:
-        K = 0;
-        for (int i = numTams / 3; i < numTams; i++) {
-            const double r = Dividir(FMax[1][i], F(FAlgs->Tam(i), a, b));
-            if (r > K) K = r;
-        }
-        break;
-    case mkAutoMed: {
-        const int h = numTams - 1;
-        const int m = DlgCurva->chkPtoMedio->isChecked() ? (h + 1) / 2 : h;
-        const double n = FAlgs->Tam(m);
-        K = Dividir(FSuma[1][m], Finito(F(n, a, b) * FIteracion));
-        break;
-    }
-    default:
-        break;
-    }
-    if (DlgCurva->FModoK[c] >= mkAutoMin && DlgCurva->FModoK[c] <= mkAutoMed) {
+    if (modo >= mkAutoMin && modo <= mkAutoMed) {
+        const TExperimento& e = *FExperimento;
+        K = AjustarK(modo, a, b, DlgCurva->chkPtoMedio->isChecked(),
+                     {FAlgs->Tams(), e.FMin[1], e.FMax[1], e.FSuma[1], e.FIteracion});
         DlgCurva->FK[c] = K;
         DlgCurva->ActualizarK();
     }
-    for (int i = 0; i < numTams; i++) {
-        const double n = FAlgs->Tam(i);
-        const double y = Finito(K * F(n, a, b));
-        if (FRehacerCurva[c]) serie->AgregarPunto(n, y);
+    const std::vector<std::int32_t>& tams = FAlgs->Tams();
+    for (int i = 0; i < static_cast<int>(tams.size()); i++) {
+        const double y = ValorCurva(K, tams[i], a, b);
+        if (FRehacerCurva[c]) serie->AgregarPunto(tams[i], y);
         else serie->FijarY(i, y);
     }
     FRehacerCurva[c] = false;

@@ -1,14 +1,13 @@
 // The main window: tool bar, algorithm and measure lists, chart, status bar;
-// the experiment loop, its statistics and the reference curves.
+// the view of the experiment, and the reference curves.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
-#include <vector>
 
+#include "experimento.h"
 #include "grafico.h"
-#include "medidor.h"
 #include "uAlgs.h"
 
 class QAction;
@@ -17,6 +16,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QTimer;
 class QToolButton;
 
 class TVentPpal : public QMainWindow {
@@ -45,6 +45,7 @@ public:
     QAction* ActOpcPtos;
     QAction* ActNube;
     QAction* ActOpcPesos;
+    QAction* ActCancelar;
 
     QAction* Curva1;
     QAction* N1;
@@ -60,6 +61,7 @@ public:
     void ActEjecutarExecute();
     void ActPausarExecute();
     void ActDetenerExecute();
+    void ActCancelarExecute();
     void ActNubeExecute();
     void ActCongelarExecute();
     void ActDescongelarExecute();
@@ -77,6 +79,10 @@ public:
     void DibujarCurva(QObject* Sender);
     void ActualizarTitulo();
 
+signals:
+    // An iteration has ended: completed, cancelled or failed.
+    void IteracionTerminada();
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
@@ -84,22 +90,18 @@ private:
     friend struct TAccesoVentana;
 
     std::unique_ptr<TAlgoritmos> FAlgs;
-    int FNumSel = 0;
-    int FNumCong = 0;
-    int FIteracion = 0;
-    // Indexed from 1, as live positions are.
-    std::array<int, 10> FSel{};
+    // Live positions, statistics and iterations.
+    std::unique_ptr<TExperimento> FExperimento;
     std::array<QString, 10> FTitulosCong;
     std::array<TEstiloPuntero, 10> FEstilos{};
-    std::array<std::vector<double>, 10> FSuma, FMin, FMax;
-    bool FParar = false;
-    bool FReiniciar = false;
     std::array<bool, 3> FRehacerCurva{};
 
     QLabel* FPaneles[3];
-    TMedidor FMedidor;
-    int FOcupado = 0;      // Step and Run handlers under way, nested ones included
-    bool FCerrar = false;  // the window was closed during a run
+    QTimer* FReloj;            // shows the progress of an iteration
+    bool FEjecutando = false;  // a Run is going
+    bool FCongelar = false, FDescongelar = false;  // their states when the Run began
+    std::array<int, 10> FPuntosAntes{};  // points of each live series when the iteration began
+    bool FCerrar = false;      // the window was closed during an iteration
 
     void FormCreate();
     void FormDestroy();
@@ -110,11 +112,13 @@ private:
                          const QString& pista, int imagen);
 
     void Reiniciar();
-    void Iteracion();
-    void Medir(int a, int j, double& x, double& y);
+    void ComenzarIteracion();
+    void Recoger();
+    void TerminarIteracion(const TNovedades& n);
+    void TerminarEjecucion();
+    void EstadoMedida();
+    void MostrarProgreso();
+    void DeshacerIteracion();
     QString TextoMedida() const;
     void CalcularCurva(int c);
-    void ReponerMedias();
-    void Comenzar();
-    void Terminar();
 };
