@@ -37,7 +37,7 @@ $(SAN_BUILD)/CMakeCache.txt: | preparar
 
 $(FUZZ_BUILD)/CMakeCache.txt: | preparar
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARTELO_SOLO_MOTOR=ON \
-	  -DVARTELO_FUZZ=ON -DFUZZ_SEGUNDOS=$(FUZZ_SEGUNDOS)
+	  -DVARTELO_FUZZ=ON
 
 test: build $(SAN_BUILD)/CMakeCache.txt $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -46,11 +46,13 @@ test: build $(SAN_BUILD)/CMakeCache.txt $(FUZZ_BUILD)/CMakeCache.txt
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The fuzzer alone, for as long as FUZZ_SEGUNDOS says: make fuzz FUZZ_SEGUNDOS=600
+# The fuzzer alone, for as long as FUZZ_SEGUNDOS says: make fuzz FUZZ_SEGUNDOS=600.
+# It grows the same corpus as make test's runs, and changes nothing they do.
 fuzz: $(FUZZ_BUILD)/CMakeCache.txt
-	cmake -S . -B $(FUZZ_BUILD) -DFUZZ_SEGUNDOS=$(FUZZ_SEGUNDOS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	cd $(FUZZ_BUILD)/tests/fuzz && mkdir -p corpus && ASAN_OPTIONS=detect_leaks=1 ./motor_fuzz \
+	  -max_total_time=$(FUZZ_SEGUNDOS) -timeout=20 -rss_limit_mb=6000 -print_final_stats=1 \
+	  corpus $(CURDIR)/tests/fuzz/semillas
 
 bench: build
 	$(BUILD)/bench/vartelo_bench

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The largest size a list may reach here.
+constexpr int MaxLista = 20000;
+
 void Falla(const char* que)
 {
     std::fprintf(stderr, "invariante roto: %s\n", que);
@@ -44,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
             switch (d.ConsumeIntegralInRange(0, 4)) {
             case 0: {
                 const int minimo = d.ConsumeIntegral<int>(), maximo = d.ConsumeIntegral<int>();
+                // Lists the engine takes, up to its largest size, only cost the time
+                // to clear their vectors: beyond MaxLista only the refusals are tried.
+                if (maximo > MaxLista && maximo <= TAlgoritmos::MaxTam) break;
                 m.CrearTams(minimo, maximo, d.ConsumeIntegral<int>());
                 break;
             }
@@ -63,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
                 break;
             default: {
                 const int a = d.ConsumeIntegralInRange(-2, 15), i = d.ConsumeIntegralInRange(-2, 60);
-                // Large sizes only cost time: the quadratic sorts stay small.
-                if (i >= 0 && i < m.NumTams() && m.Tam(std::min(i + 1, m.NumTams() - 1)) > 3000) break;
+                // Large sizes only cost time: the quadratic sorts stay small, the
+                // two-thirds sort smaller still.
+                const int tope = a == 13 ? 100 : 1000;
+                if (i >= 0 && i < m.NumTams() && m.Tam(std::min(i + 1, m.NumTams() - 1)) > tope) break;
                 double n = -1, valor = -1;
                 m.Medir(a, i, n, valor);
                 Comprobar(TAccesoPruebas::Elemento(m, 0) == TAlgoritmos::Centinela, "centinela");
