@@ -1,5 +1,6 @@
 #include "uAlgs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -98,18 +99,48 @@ void TAlgoritmos::CrearTams(int minimo, int maximo, int incremento)
     std::vector<std::int32_t> tams;
     tams.reserve(cuenta + 1);
     for (int valor = minimo; valor <= maximo; valor += incremento) tams.push_back(valor);
-
-    const std::size_t largo = static_cast<std::size_t>(tams.back()) + 1;
-    if (largo > FVector.size()) {
-        try {
-            std::vector<std::int32_t> vector(largo), aux(largo);
-            FVector.swap(vector);
-            FAux.swap(aux);
-        } catch (const std::bad_alloc&) {
-            throw EVartelo("No hay memoria para vectores de ese tamaño!");
-        }
-    }
+    Alargar(tams.back());
     FTams.swap(tams);
+}
+
+// The vectors hold elements 0..mayor from now on; they never shrink.
+void TAlgoritmos::Alargar(std::int32_t mayor)
+{
+    const std::size_t largo = static_cast<std::size_t>(mayor) + 1;
+    if (largo <= FVector.size()) return;
+    try {
+        std::vector<std::int32_t> vector(largo), aux(largo);
+        FVector.swap(vector);
+        FAux.swap(aux);
+    } catch (const std::bad_alloc&) {
+        throw EVartelo("No hay memoria para vectores de ese tamaño!");
+    }
+}
+
+void TAlgoritmos::BorrarTams(const std::vector<int>& indices)
+{
+    if (indices.empty()) throw EVartelo("No hay tamaños seleccionados!");
+    std::vector<bool> borrar(FTams.size());
+    for (int i : indices) {
+        if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+        borrar[i] = true;
+    }
+    std::vector<std::int32_t> tams;
+    for (std::size_t i = 0; i < FTams.size(); i++)
+        if (!borrar[i]) tams.push_back(FTams[i]);
+    if (tams.empty()) throw EVartelo("La lista de tamaños no puede quedar vacía!");
+    FTams.swap(tams);
+}
+
+void TAlgoritmos::InsertarTam(int n)
+{
+    if (n < 0) throw EVartelo("El tamaño no puede ser negativo!");
+    if (n > MaxTam) throw EVartelo("El tamaño no puede pasar de 10000000!");
+    const auto lugar = std::lower_bound(FTams.begin(), FTams.end(), n);
+    if (lugar != FTams.end() && *lugar == n) throw EVartelo("El tamaño ya está en la lista!");
+    if (NumTams() >= MaxNumTams) throw EVartelo("La lista no puede tener más de 100000 tamaños!");
+    Alargar(n);
+    FTams.insert(lugar, n);
 }
 
 std::uint32_t TAlgoritmos::Random(std::uint32_t r)

@@ -2,6 +2,7 @@
 // counters and the fourteen instrumented sorting procedures.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -51,7 +52,13 @@ public:
     int NumTams() const { return static_cast<int>(FTams.size()); }
     int Tam(int i) const;
     void CrearTams(int minimo, int maximo, int incremento);
+    // Remove the sizes at the given indexes, or insert one in its place; what
+    // would break the list's rules is refused and changes nothing.
+    void BorrarTams(const std::vector<int>& indices);
+    void InsertarTam(int n);
     const std::vector<std::int32_t>& Tams() const { return FTams; }
+    // The weights of a comparison, a move and a call in the weighted sum.
+    std::array<double, 3> Pesos() const { return {FPesoComp, FPesoMov, FPesoLlam}; }
 
     // A measurement under way on another thread stops soon after this is set,
     // throwing ECancelado; it stays set until cleared.
@@ -93,6 +100,7 @@ private:
     }
     [[noreturn]] static void Cancelar();
 
+    void Alargar(std::int32_t mayor);
     std::uint32_t Random(std::uint32_t r);
     int TamAzar(int i);
     std::int32_t RangoClaves(int n) const;

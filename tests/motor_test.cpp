@@ -394,3 +394,33 @@ INSTANTIATE_TEST_SUITE_P(Todos, Cancelacion, testing::Values(
     CasoLargo{6, tiInverso, 10000000}, CasoLargo{7, tiOrdenado, 1000000},  // n levels deep
     CasoLargo{8, tiInverso, 1000000}, CasoLargo{9, tiInverso, 1000000}, CasoLargo{10, tiInverso, 10000000},
     CasoLargo{11, tiInverso, 10000000}, CasoLargo{12, tiInverso, 10000000}, CasoLargo{13, tiInverso, 9900}));
+
+// Removing and inserting sizes keeps the list's rules: never empty, strictly
+// ascending, sizes from 0 to the largest, vectors long enough. A refusal
+// changes nothing.
+TEST(CrearTams, BorrarEInsertar)
+{
+    TAlgoritmos m;
+    m.CrearTams(10, 50, 10);
+    m.BorrarTams({1, 3});
+    EXPECT_EQ(Lista(m), (std::vector<int>{10, 30, 50}));
+    m.InsertarTam(0);
+    m.InsertarTam(40);
+    m.InsertarTam(20000);
+    EXPECT_EQ(Lista(m), (std::vector<int>{0, 10, 30, 40, 50, 20000}));
+    EXPECT_EQ(A::LargoVectores(m), 20001u);
+    const struct { std::function<void()> f; const char* mensaje; } rechazos[] = {
+        {[&] { m.BorrarTams({}); }, "No hay tamaños seleccionados!"},
+        {[&] { m.BorrarTams({0, 6}); }, "Indice de tamaño fuera de rango!"},
+        {[&] { m.BorrarTams({0, 1, 2, 3, 4, 5}); }, "La lista de tamaños no puede quedar vacía!"},
+        {[&] { m.InsertarTam(-1); }, "El tamaño no puede ser negativo!"},
+        {[&] { m.InsertarTam(10000001); }, "El tamaño no puede pasar de 10000000!"},
+        {[&] { m.InsertarTam(40); }, "El tamaño ya está en la lista!"}};
+    for (const auto& r : rechazos) {
+        EXPECT_EQ(Mensaje(r.f), r.mensaje);
+        EXPECT_EQ(Lista(m), (std::vector<int>{0, 10, 30, 40, 50, 20000}));
+    }
+    m.CrearTams(0, 99999, 1);
+    EXPECT_EQ(Mensaje([&] { m.InsertarTam(200000); }), "La lista no puede tener más de 100000 tamaños!");
+    EXPECT_EQ(m.NumTams(), 100000);
+}

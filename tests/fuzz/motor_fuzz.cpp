@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     TAlgoritmos m;
     while (d.remaining_bytes() > 0) {
         try {
-            switch (d.ConsumeIntegralInRange(0, 4)) {
+            switch (d.ConsumeIntegralInRange(0, 6)) {
             case 0: {
                 const int minimo = d.ConsumeIntegral<int>(), maximo = d.ConsumeIntegral<int>();
                 // Lists the engine takes, up to its largest size, only cost the time
@@ -67,6 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
             case 3:
                 m.FNube = d.ConsumeBool();
                 break;
+            case 4: {
+                std::vector<int> indices(d.ConsumeIntegralInRange(0, 4));
+                for (int& i : indices) i = d.ConsumeIntegralInRange(-2, 60);
+                m.BorrarTams(indices);
+                break;
+            }
+            case 5: {
+                const int n = d.ConsumeIntegral<int>();
+                if (n > MaxLista && n <= TAlgoritmos::MaxTam) break;
+                m.InsertarTam(n);
+                break;
+            }
             default: {
                 const int a = d.ConsumeIntegralInRange(-2, 15), i = d.ConsumeIntegralInRange(-2, 60);
                 // Large sizes only cost time: the quadratic sorts stay small, the
