@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,77 @@ QString TextoReal(double valor, int decimales)
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     return local.toString(valor, 'f', decimales);
+}
+
+namespace {
+
+// How the locale groups the digits of an integer part: not at all, from five
+// digits on, or from four.
+int DigitosMinimosDeGrupo(const QLocale& local)
+{
+    const QString sep = local.groupSeparator();
+    if (sep.isEmpty() || !local.toString(10000).contains(sep)) return 0;
+    return local.toString(1000).contains(sep) ? 4 : 5;
+}
+
+QString Superindice(int exponente)
+{
+    static const QString altos = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString s;
+    for (QChar c : QString::number(exponente)) s += c == '-' ? QChar(0x207B) : altos[c.digitValue()];
+    return s;
+}
+
+// "2,5·10⁷": a mantissa of up to six significant digits.
+QString PotenciaDeDiez(double v)
+{
+    if (v == 0) return "0";
+    int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    double m = v / std::pow(10.0, e);
+    m = std::round(m * 1e5) / 1e5;
+    if (std::fabs(m) >= 10) {  // 9,999999 rounded up
+        m /= 10;
+        e++;
+    }
+    return QLocale().toString(m, 'g', 6) + QChar(0xB7) + "10" + Superindice(e);
+}
+
+// The fewest decimals, up to six, that write v exactly enough.
+int Decimales(double v)
+{
+    for (int d = 0; d < 6; d++) {
+        const double escala = std::pow(10.0, d);
+        if (std::fabs(std::round(v * escala) / escala - v) <= 1e-9 * std::max(1.0, std::fabs(v))) return d;
+    }
+    return 6;
+}
+
+}  // namespace
+
+QString TextoAgrupado(double valor, int decimales)
+{
+    const QLocale local;
+    QString texto = TextoReal(std::fabs(valor), decimales);
+    const int punto = decimales > 0 ? static_cast<int>(texto.indexOf(local.decimalPoint())) : static_cast<int>(texto.size());
+    const int minimos = DigitosMinimosDeGrupo(local);
+    if (minimos > 0 && punto >= minimos)
+        for (int i = punto - 3; i > 0; i -= 3) texto.insert(i, local.groupSeparator());
+    return valor < 0 && texto != "0" ? local.negativeSign() + texto : texto;
+}
+
+QString TextoValor(double valor) { return TextoAgrupado(valor, valor == std::round(valor) ? 0 : 2); }
+
+QStringList EtiquetasEje(const std::vector<double>& marcas)
+{
+    double mayor = 0;
+    int decimales = 0;
+    for (double m : marcas) {
+        mayor = std::max(mayor, std::fabs(m));
+        decimales = std::max(decimales, Decimales(m));
+    }
+    QStringList etiquetas;
+    for (double m : marcas) etiquetas << (mayor >= 1e5 ? PotenciaDeDiez(m) : TextoAgrupado(m, decimales));
+    return etiquetas;
 }
 
 bool LeerReal(const QString& texto, double& valor)

@@ -1,10 +1,27 @@
-// Numbers as the user reads and types them, with the locale's decimal separator.
+// Numbers as the user reads and types them, in the user's locale (the
+// default QLocale): its decimal separator and, where it groups digits, its
+// grouping.
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 // Like "%.<decimales>f": no thousands separators.
 QString TextoReal(double valor, int decimales);
+
+// Digits grouped as the locale groups them: "43.210" and "4123" in Spanish,
+// where four digits stay together; no grouping in the C locale.
+QString TextoAgrupado(double valor, int decimales = 0);
+
+// A measured or computed value: grouped digits, and two decimals only when
+// it has a fraction.
+QString TextoValor(double valor);
+
+// The labels of one axis. When the largest reaches 10^5 every label is a
+// power of ten ("2,5·10⁷", "5·10⁵" beside "1·10⁶"); otherwise grouped digits
+// with as many decimals as the ticks need.
+QStringList EtiquetasEje(const std::vector<double>& marcas);
 
 // An optional sign, decimal digits with at most one decimal separator, an
 // optional exponent, surrounding blanks. False for anything else, and for

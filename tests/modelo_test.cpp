@@ -7,6 +7,7 @@
 
 #include "curvas.h"
 #include "experimento.h"
+#include "leyes.h"
 
 namespace {
 
@@ -279,4 +280,105 @@ TEST_F(Ajuste, CasosLimite)
     EXPECT_EQ(Mensaje([&] { K(mkAutoMin, false, 4, 1); }), "Error de coma flotante: división por cero!");
     min.resize(5);
     EXPECT_EQ(Mensaje([&] { K(mkAutoMin); }), "Indice de tamaño fuera de rango!");
+}
+
+// ---------------------------------------------------------------------------
+// Growth laws
+
+namespace {
+
+struct CasoLey {
+    const char* nombre;
+    std::function<double(double)> medias;
+    const char* mejor;
+    double k, a;  // a < 0: not checked
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoLey& c) { return os << c.nombre; }
+
+std::vector<double> Tamanos()
+{
+    std::vector<double> n;
+    for (int i = 100; i <= 10000; i += 700) n.push_back(i);
+    return n;
+}
+
+}  // namespace
+
+class LeyConocida : public testing::TestWithParam<CasoLey> {};
+
+TEST_P(LeyConocida, LaMejorYSuK)
+{
+    const CasoLey c = GetParam();
+    const std::vector<double> n = Tamanos();
+    std::vector<double> y;
+    for (double x : n) y.push_back(c.medias(x));
+    const TAjuste r = AjustarLeyes(n, y);
+    ASSERT_TRUE(r.suficiente);
+    EXPECT_EQ(Leyes()[r.mejor.ley].nombre, c.mejor);
+    EXPECT_NEAR(r.mejor.k, c.k, c.k * 0.02);
+    EXPECT_NE(r.segunda.ley, r.mejor.ley);
+    EXPECT_LE(r.mejor.error, r.segunda.error);
+    if (c.a >= 0) {
+        EXPECT_NEAR(r.a, c.a, 0.02);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeyConocida, testing::Values(
+    CasoLey{"exacta n2", [](double n) { return 3 * n * n; }, "n²", 3, 2},
+    CasoLey{"exacta n", [](double n) { return 7 * n; }, "n", 7, 1},
+    CasoLey{"exacta n3", [](double n) { return n * n * n / 8; }, "n³", 1.0 / 8, 3},
+    CasoLey{"n lg n", [](double n) { return 0.5 * n * std::log2(n); }, "n·lg n", 0.5, -1},
+    CasoLey{"dos tercios", [](double n) { return 2 * std::pow(n, std::log(3.0) / std::log(1.5)); }, "n^2.71", 2, 2.71},
+    // A few per cent of noise that does not average out.
+    CasoLey{"ruido n1.5", [](double n) { return 2 * std::pow(n, 1.5) * (1 + 0.03 * std::sin(n)); }, "n^1.5", 2, 1.5},
+    CasoLey{"ruido n2", [](double n) { return n * n / 4 * (1 + 0.05 * std::cos(n / 3)); }, "n²", 0.25, 2}));
+
+TEST(AjusteDeLeyes, ExactaDaRCuadradoUnoYErrorCero)
+{
+    const TAjuste r = AjustarLeyes({10, 100, 1000}, {300, 30000, 3000000});
+    EXPECT_DOUBLE_EQ(r.a, 2);
+    EXPECT_NEAR(r.k, 3, 1e-9);
+    EXPECT_NEAR(r.r2, 1, 1e-12);
+    EXPECT_NEAR(r.mejor.error, 0, 1e-12);
+}
+
+// Sizes of 0 or 1 and means of 0 do not count: here two sizes are left.
+TEST(AjusteDeLeyes, DatosInsuficientes)
+{
+    EXPECT_FALSE(AjustarLeyes({0, 1, 100, 200, 300}, {0, 0, 50, 0, 90}).suficiente);
+    EXPECT_FALSE(AjustarLeyes({}, {}).suficiente);
+    EXPECT_TRUE(AjustarLeyes({0, 1, 100, 200, 300}, {0, 0, 50, 70, 90}).suficiente);
+}
+
+// Counts of the engine itself: merge sort grows as n·lg n, insertion as n²,
+// the two-thirds sort as n^2.71.
+TEST(AjusteDeLeyes, LasDelMotor)
+{
+    TAlgoritmos m;
+    m.FNube = false;
+    const struct { int alg, max; const char* ley; } casos[] = {{6, 9900, "n·lg n"}, {0, 3900, "n²"}, {13, 500, "n^2.71"}};
+    for (const auto& c : casos) {
+        m.CrearTams(c.max / 10, c.max, c.max / 10);
+        std::vector<double> n, y;
+        for (int j = 0; j < m.NumTams(); j++) {
+            double x, v, suma = 0;
+            for (int k = 0; k < 3; k++) {
+                m.Medir(c.alg, j, x, v);
+                suma += v;
+            }
+            n.push_back(x);
+            y.push_back(suma / 3);
+        }
+        EXPECT_EQ(Leyes()[AjustarLeyes(n, y).mejor.ley].nombre, c.ley) << c.alg;
+    }
+}
+
+// A point belongs to the nominal size nearest to it; a tie goes to the smaller.
+TEST(AjusteDeLeyes, MediasPorTamano)
+{
+    std::vector<double> n, medias;
+    MediasPorTamano({100, 300, 500, 700}, {1, 150, 200, 250, 400, 490, 500}, {10, 20, 30, 40, 50, 60, 80}, n, medias);
+    EXPECT_EQ(n, (std::vector<double>{117, 325, 495}));
+    EXPECT_EQ(medias, (std::vector<double>{20, 45, 70}));
 }

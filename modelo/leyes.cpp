@@ -1,0 +1,94 @@
+#include "leyes.h"
+
+#include <algorithm>
+#include <cmath>
+
+const std::vector<TLey>& Leyes()
+{
+    static const std::vector<TLey> leyes = {
+        {"n", 1, 0},  {"n·lg n", 1, 1}, {"n^1.5", 1.5, 0},
+        {"n²", 2, 0}, {"n^2.71", std::log(3.0) / std::log(1.5), 0}, {"n³", 3, 0}};
+    return leyes;
+}
+
+namespace {
+
+// K minimising the relative errors (y - K f) / y, and their RMS.
+TAjusteLey Comparar(int ley, const std::vector<double>& n, const std::vector<double>& y)
+{
+    const TLey& l = Leyes()[ley];
+    double suma = 0, suma2 = 0;
+    std::vector<double> q(n.size());
+    for (std::size_t i = 0; i < n.size(); i++) {
+        q[i] = std::pow(n[i], l.a) * std::pow(std::log2(n[i]), l.b) / y[i];
+        suma += q[i];
+        suma2 += q[i] * q[i];
+    }
+    TAjusteLey r;
+    r.ley = ley;
+    r.k = suma / suma2;
+    double e2 = 0;
+    for (double qi : q) e2 += (1 - r.k * qi) * (1 - r.k * qi);
+    r.error = std::sqrt(e2 / q.size());
+    return r;
+}
+
+}  // namespace
+
+TAjuste AjustarLeyes(const std::vector<double>& tams, const std::vector<double>& medias)
+{
+    std::vector<double> n, y;
+    for (std::size_t i = 0; i < tams.size() && i < medias.size(); i++)
+        if (tams[i] > 1 && medias[i] > 0 && std::isfinite(medias[i])) {
+            n.push_back(tams[i]);
+            y.push_back(medias[i]);
+        }
+    TAjuste r;
+    if (n.size() < 3) return r;
+    r.suficiente = true;
+
+    // Least squares on the logarithms: log y = log K + a log n.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
+    const double m = static_cast<double>(n.size());
+    for (std::size_t i = 0; i < n.size(); i++) {
+        const double lx = std::log(n[i]), ly = std::log(y[i]);
+        sx += lx;
+        sy += ly;
+        sxx += lx * lx;
+        sxy += lx * ly;
+        syy += ly * ly;
+    }
+    const double vx = sxx - sx * sx / m, vy = syy - sy * sy / m, cxy = sxy - sx * sy / m;
+    r.a = vx > 0 ? cxy / vx : 0;
+    r.k = std::exp((sy - r.a * sx) / m);
+    r.r2 = vx > 0 && vy > 0 ? cxy * cxy / (vx * vy) : 1;
+
+    std::vector<TAjusteLey> todas;
+    for (int l = 0; l < static_cast<int>(Leyes().size()); l++) todas.push_back(Comparar(l, n, y));
+    std::sort(todas.begin(), todas.end(), [](const TAjusteLey& p, const TAjusteLey& q) { return p.error < q.error; });
+    r.mejor = todas[0];
+    r.segunda = todas[1];
+    return r;
+}
+
+void MediasPorTamano(const std::vector<double>& tams, const std::vector<double>& x, const std::vector<double>& y,
+                     std::vector<double>& n, std::vector<double>& medias)
+{
+    std::vector<double> limites;  // midpoints between neighbouring sizes
+    for (std::size_t i = 1; i < tams.size(); i++) limites.push_back((tams[i - 1] + tams[i]) / 2);
+    std::vector<double> sx(tams.size()), sy(tams.size());
+    std::vector<int> cuenta(tams.size());
+    for (std::size_t k = 0; k < x.size() && k < y.size(); k++) {
+        const std::size_t i = std::lower_bound(limites.begin(), limites.end(), x[k]) - limites.begin();
+        sx[i] += x[k];
+        sy[i] += y[k];
+        cuenta[i]++;
+    }
+    n.clear();
+    medias.clear();
+    for (std::size_t i = 0; i < tams.size(); i++)
+        if (cuenta[i] > 0) {
+            n.push_back(sx[i] / cuenta[i]);
+            medias.push_back(sy[i] / cuenta[i]);
+        }
+}
