@@ -1,5 +1,6 @@
 // The settings dialogs and the number conversions they use.
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -393,14 +394,91 @@ private slots:
         QCOMPARE(r.textos, mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
     }
 
-    void pesosNuncaSeMuestra()
+    // The weights form: three reals in the locale's notation, 0 or more; a
+    // refusal names its box and changes nothing. With other weights than the
+    // defaults, the weighted sum's title says them.
+    void pesos_data()
+    {
+        QTest::addColumn<bool>("coma");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("titulo");
+        const QString defecto = "Alg. 1: Ordenación Inserción [Suma Pond. PA]";
+        QTest::newRow("por defecto, coma") << true << QStringList{} << "" << defecto;
+        QTest::newRow("por defecto, punto") << false << QStringList{} << "" << defecto;
+        QTest::newRow("otros") << true << QStringList{"2", "0,5", "5"} << ""
+                               << "Alg. 1: Ordenación Inserción [Suma Pond. 2·C+0,5·M+5·L PA]";
+        QTest::newRow("letras") << false << QStringList{"1", "x", "5"} << "Valor de Movimiento no es un número válido!"
+                                << defecto;
+        QTest::newRow("negativo") << false << QStringList{"1", "1", "-5"} << "Valor de Llamada rec. fuera de rango!"
+                                  << defecto;
+        QTest::newRow("infinito") << false << QStringList{"1e400", "1", "5"}
+                                  << "Valor de Comparación no es un número válido!" << defecto;
+    }
+
+    void pesos()
+    {
+        QFETCH(bool, coma);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, titulo);
+        QLocale::setDefault(coma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+        TVentanas w;
+        TRespuestas r;
+        w.v->lisMedida->setCurrentIndex(mSumaPonderada);
+        w.v->lisMedidaChange();
+        Marcar(w.v, 0);
+        w.a.Reiniciar() = false;
+        QVERIFY(w.v->ActOpcPesos->isEnabled());
+        bool abierto = true;
+        AlAbrir(DlgPesos, [&](QWidget*) {
+            QLineEdit* cajas[3] = {DlgPesos->edtWCom, DlgPesos->edtWMov, DlgPesos->edtWRec};
+            for (int k = 0; k < textos.size(); k++) cajas[k]->setText(textos[k]);
+            DlgPesos->btnAceptar->click();
+            QTest::qWait(30);  // the message, if any, has been answered
+            abierto = DlgPesos->isVisible();
+            if (abierto) DlgPesos->reject();
+        });
+        w.v->ActOpcPesos->trigger();
+        QCOMPARE(r.textos, mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+        QCOMPARE(abierto, !mensaje.isEmpty());  // a refusal keeps the form open
+        QCOMPARE(Titulo(w.v), QStringList{titulo});
+        QCOMPARE(w.a.Reiniciar(), mensaje.isEmpty());
+        const std::array<double, 3> esperados = textos == QStringList{"2", "0,5", "5"}
+                                                    ? std::array<double, 3>{2, 0.5, 5}
+                                                    : std::array<double, 3>{1, 1, 5};
+        QVERIFY(w.a.Algs().Pesos() == esperados);
+    }
+
+    // "Borrar seleccionados" and "Insertar" work through the engine: the list
+    // stays ascending and never empty; a refusal changes nothing.
+    void ptosBorrarEInsertar()
     {
         TVentanas w;
-        QVERIFY(DlgPesos);
-        QCOMPARE(DlgPesos->windowTitle(), QString("Suma ponderada"));
-        QCOMPARE(DlgPesos->edtWRec->text(), QString("5.0"));
-        QVERIFY(!DlgPesos->isVisible());
-        QVERIFY(!w.v->ActOpcPesos->isEnabled());
+        TRespuestas r;
+        w.a.Algs().CrearTams(10, 50, 10);
+        QStringList tras;
+        Ptos(w, [&] {
+            DlgPtos->lisTam->item(1)->setSelected(true);
+            DlgPtos->lisTam->item(3)->setSelected(true);
+            DlgPtos->btnBorrar->click();
+            for (const char* n : {"35", "5", "35", "-1", "x", "10000001"}) {
+                DlgPtos->edtNuevo->setText(n);
+                DlgPtos->btnInsertar->click();
+            }
+            DlgPtos->lisTam->clearSelection();
+            DlgPtos->btnBorrar->click();
+            DlgPtos->lisTam->selectAll();
+            DlgPtos->btnBorrar->click();
+            tras = Lineas();
+        });
+        QCOMPARE(tras, (QStringList{"5", "10", "30", "35", "50"}));
+        QCOMPARE(r.textos, (QStringList{"El tamaño ya está en la lista!", "El tamaño no puede ser negativo!",
+                                        "Valor de N no numérico!", "El tamaño no puede pasar de 10000000!",
+                                        "No hay tamaños seleccionados!", "La lista de tamaños no puede quedar vacía!"}));
+        // As after "Crear": statistics of the new length, a reset pending.
+        QCOMPARE(w.a.Suma(1).size(), std::size_t(5));
+        QVERIFY(w.a.Reiniciar());
     }
 };
 

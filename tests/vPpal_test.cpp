@@ -8,8 +8,23 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <QClipboard>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
+#include <qcustomplot.h>
+
 #include "aplicacion.h"
 #include "ventana.h"
+
+// The chart's insides: its axes, and where a value is drawn.
+struct TAccesoGrafico {
+    static QCustomPlot* Plot(TGrafico* g) { return g->FPlot; }
+    static QPoint Lugar(TGrafico* g, double x, double y)
+    {
+        return QPointF(g->FPlot->xAxis->coordToPixel(x), g->FPlot->yAxis->coordToPixel(y)).toPoint();
+    }
+};
 
 class TPruebaVentPpal : public QObject {
     Q_OBJECT
@@ -172,9 +187,10 @@ private slots:
         QCOMPARE(v->lisAlgs->item(13)->text(), QString("Ordenación Dos Tercios"));
         QCOMPARE(v->lisMedida->currentText(), QString("Comparaciones"));
         QCOMPARE(v->lisMedida->count(), 5);
-        for (QAction* a : {v->ActImprimir, v->ActOpcIni, v->ActOpcPtos, v->ActNube}) QVERIFY(a->isEnabled());
+        for (QAction* a : {v->ActImprimir, v->ActOpcIni, v->ActOpcPtos, v->ActNube, v->ActOpcPesos})
+            QVERIFY(a->isEnabled());
         for (QAction* a : {v->ActPaso, v->ActEjecutar, v->ActPausar, v->ActDetener, v->ActCongelar,
-                           v->ActDescongelar, v->ActOpcPesos})
+                           v->ActDescongelar, v->ActCancelar})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(v->ActNube->isChecked());
         QCOMPARE(v->ActNube->property("Imagen").toInt(), 4);
@@ -521,6 +537,215 @@ private slots:
         });
         w.v->ActImprimirExecute();
         QVERIFY(visto);
+    }
+
+    // On log-log axes a power law is a straight line; what is not positive
+    // there is left out without an error.
+    void escalaLogaritmica()
+    {
+        TVentanas w;
+        TRespuestas r;
+        Pequena(w);
+        Marcar(w.v, 0);
+        Paso(w);
+        w.v->Mostrarmedia1->trigger();
+        w.v->Chart1->Serie(0)->AgregarPunto(1, 0);  // a count of 0 at n = 1
+        w.v->Chart1->Serie(0)->AgregarPunto(0, 5);
+        w.v->resize(800, 500);
+        w.v->show();
+        const QImage lineal = w.v->Chart1->grab().toImage();
+        w.v->EscalaLog1->trigger();
+        QVERIFY(w.v->Chart1->EscalaLog());
+        QCustomPlot* plot = TAccesoGrafico::Plot(w.v->Chart1);
+        QCOMPARE(plot->xAxis->scaleType(), QCPAxis::stLogarithmic);
+        // Every positive value in sight: the smallest is 5, at n = 0, which is itself left out.
+        QTRY_VERIFY(plot->yAxis->range().lower > 4 && plot->yAxis->range().lower < 5 &&
+                    plot->yAxis->range().upper > 29 && plot->xAxis->range().lower > 0);
+        QVERIFY(w.v->Chart1->grab().toImage() != lineal);
+        w.v->N3D1->trigger();
+        w.v->Chart1->grab();
+        w.v->N3D1->trigger();
+        w.v->EscalaLog1->trigger();
+        QCOMPARE(plot->yAxis->scaleType(), QCPAxis::stLinear);
+        QCOMPARE(r.textos, QStringList{});
+    }
+
+    // The table of every series shown, as it pastes into a spreadsheet.
+    void copiarDatos_data()
+    {
+        QTest::addColumn<bool>("coma");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("es") << true
+                            << "serie\talgoritmo\tmedida\tinicialización\ttipo\tN\tvalor\n"
+                               "Alg. 1\tOrdenación Inserción\tComparaciones\tOrdenado\tpunto\t10\t9\n"
+                               "Alg. 1\tOrdenación Inserción\tComparaciones\tOrdenado\tpunto\t20\t19\n"
+                               "Alg. 1\tOrdenación Inserción\tComparaciones\tOrdenado\tpunto\t30\t29\n"
+                               "Curva 1\t2,500 n\t\t\tcurva\t10\t25\n"
+                               "Curva 1\t2,500 n\t\t\tcurva\t20\t50\n"
+                               "Curva 1\t2,500 n\t\t\tcurva\t30\t75\n";
+        QTest::newRow("C") << false
+                           << "serie\talgoritmo\tmedida\tinicialización\ttipo\tN\tvalor\n"
+                              "Alg. 1\tOrdenación Inserción\tComparaciones\tOrdenado\tpunto\t10\t9\n"
+                              "Alg. 1\tOrdenación Inserción\tComparaciones\tOrdenado\tpunto\t20\t19\n"
+                              "Alg. 1\tOrdenación Inserción\tComparaciones\tOrdenado\tpunto\t30\t29\n"
+                              "Curva 1\t2.500 n\t\t\tcurva\t10\t25\n"
+                              "Curva 1\t2.500 n\t\t\tcurva\t20\t50\n"
+                              "Curva 1\t2.500 n\t\t\tcurva\t30\t75\n";
+    }
+
+    void copiarDatos()
+    {
+        QFETCH(bool, coma);
+        QFETCH(QString, texto);
+        QLocale::setDefault(coma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);
+        Paso(w);
+        w.v->Curva1->trigger();
+        DlgCurva->BarraK->setValue(125);  // K = 2,5
+        w.v->ActCopiarDatos->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), texto);
+    }
+
+    // Chosen in the file dialog, a CSV file in UTF-8; a place that cannot be
+    // written says so and leaves nothing.
+    void exportarDatos()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        TVentanas w;
+        TRespuestas r;
+        Pequena(w);
+        Marcar(w.v, 0);
+        Paso(w);
+        QTemporaryDir dir;
+        auto Exportar = [&](const QString& ruta) {
+            RespuestaArchivo = [ruta] { return ruta; };
+            w.v->ActExportarDatos->trigger();
+            RespuestaArchivo = nullptr;
+        };
+        Exportar(dir.filePath("datos.csv"));
+        QFile archivo(dir.filePath("datos.csv"));
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(archivo.readAll());
+        QVERIFY(texto.startsWith(QString::fromUtf8("\xEF\xBB\xBFserie;algoritmo;medida;inicialización;tipo;N;valor\n")));
+        QVERIFY(texto.contains("Alg. 1;Ordenación Inserción;Comparaciones;Ordenado;punto;30;29\n"));
+        QCOMPARE(r.textos, QStringList{});
+        Exportar("/proc/vartelo.csv");
+        QCOMPARE(r.textos, QStringList{"No se pudo guardar «/proc/vartelo.csv»: no se puede escribir en esa carpeta."});
+        QVERIFY(!QFile::exists("/proc/vartelo.csv"));
+    }
+
+    // The chart as shown, in 2D and 3D, to the three formats.
+    void guardarImagen()
+    {
+        TVentanas w;
+        TRespuestas r;
+        Pequena(w);
+        Marcar(w.v, 0);
+        Paso(w);
+        w.v->resize(700, 480);
+        w.v->show();
+        QTemporaryDir dir;
+        const struct { const char* nombre; QByteArray firma; } formatos[] = {
+            {"g.png", "\x89PNG"}, {"g.svg", "<?xml"}, {"g.pdf", "%PDF"}, {"g3d.png", "\x89PNG"}};
+        for (const auto& f : formatos) {
+            w.v->N3D1->setChecked(QString(f.nombre).contains("3d"));
+            w.v->N3D1Click();
+            const QString ruta = dir.filePath(f.nombre);
+            RespuestaArchivo = [ruta] { return ruta; };
+            w.v->ActGuardarImagen->trigger();
+            RespuestaArchivo = nullptr;
+            QFile archivo(ruta);
+            QVERIFY2(archivo.open(QIODevice::ReadOnly), f.nombre);
+            QVERIFY2(archivo.read(f.firma.size()) == f.firma, f.nombre);
+        }
+        QImage png(dir.filePath("g.png"));
+        QCOMPARE(png.size(), w.v->Chart1->size() * 2);
+        QCOMPARE(r.textos, QStringList{});
+        RespuestaArchivo = [&] { return dir.filePath("g.bmp"); };
+        w.v->ActGuardarImagen->trigger();
+        RespuestaArchivo = nullptr;
+        QCOMPARE(r.textos, QStringList{"Formato de imagen no reconocido: el nombre debe acabar en .png, .svg o .pdf."});
+        QVERIFY(!QFile::exists(dir.filePath("g.bmp")));
+    }
+
+    // The law window: a row per series on the chart, in title order; the
+    // button puts the row's law on the chart as curve 1, through the dialog.
+    void ajusteDeLeyes()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        TVentanas w;
+        w.v->ActNube->trigger();
+        w.a.Algs().FijarInicializacion(tiInverso, -1);
+        w.a.Algs().CrearTams(100, 2000, 100);
+        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        w.v->ActOpcPtosExecute();
+        Marcar(w.v, 0);
+        Marcar(w.v, 6);
+        Paso(w);
+        w.v->Leyes1->trigger();
+        QVERIFY(DlgLeyes->isVisible());
+        QTableWidget* tabla = DlgLeyes->tabLeyes;
+        QCOMPARE(tabla->rowCount(), 2);
+        QCOMPARE(tabla->item(0, 0)->text(), QString("Alg. 1: Ordenación Inserción [Comp INV]"));
+        QCOMPARE(tabla->item(0, 1)->text(), QString("2,00"));
+        QCOMPARE(tabla->item(0, 3)->text(), QString("n²"));
+        QCOMPARE(tabla->item(1, 3)->text(), QString("n·lg n"));
+        w.v->ActCongelar->trigger();
+        Marcar(w.v, 1);
+        QCOMPARE(tabla->rowCount(), 3);
+        QCOMPARE(tabla->item(2, 1)->text(), QString("datos insuficientes"));
+        Paso(w);
+        QCOMPARE(tabla->item(2, 3)->text(), QString("n²"));
+
+        auto* usar = qobject_cast<QPushButton*>(tabla->cellWidget(0, 7));
+        QVERIFY(usar);
+        usar->click();
+        QCOMPARE(DlgCurva->FNumCurva, 1);
+        QCOMPARE(DlgCurva->FModoK[1], mkManual);
+        QCOMPARE(DlgCurva->FA[1], 2.0);
+        QCOMPARE(DlgCurva->FB[1], 0.0);
+        QVERIFY(std::fabs(DlgCurva->FK[1] - 0.5) < 0.01);
+        QVERIFY(DlgCurva->isVisible());
+        QCOMPARE(DlgCurva->etqFormula->text(), DlgCurva->Formula(1));
+        QVERIFY(DlgCurva->etqFormula->text().endsWith(" n²"));
+        TSerie* curva = w.v->Chart1->Serie(TGrafico::SerieCurva(1));
+        QVERIFY(curva->Activa());
+        QCOMPARE(curva->Y(19), DlgCurva->FK[1] * 2000 * 2000);
+
+        DlgLeyes->close();
+        QVERIFY(!w.v->Leyes1->isChecked());
+    }
+
+    // Resting on a point tells what is there; a right-click opens the menu.
+    void pistaYMenu()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        TVentanas w;
+        w.v->ActNube->trigger();
+        w.a.Algs().FijarInicializacion(tiInverso, -1);
+        w.a.Algs().CrearTams(1000, 3000, 1000);
+        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        w.v->ActOpcPtosExecute();
+        Marcar(w.v, 0);
+        w.v->resize(800, 500);
+        w.v->show();
+        Paso(w);
+        QCustomPlot* plot = TAccesoGrafico::Plot(w.v->Chart1);
+        QTRY_VERIFY(plot->yAxis->range().upper > 4000000);
+        const QPoint lugar = TAccesoGrafico::Lugar(w.v->Chart1, 2000, 2000 * 2001 / 2 - 1);
+        QHelpEvent ayuda(QEvent::ToolTip, lugar + QPoint(2, 1), plot->mapToGlobal(lugar));
+        QApplication::sendEvent(plot, &ayuda);
+        QCOMPARE(QToolTip::text(), QString("Alg. 1: Ordenación Inserción [Comp INV] — N = 2000: 2.000.999"));
+        QHelpEvent lejos(QEvent::ToolTip, QPoint(5, 5), plot->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(plot, &lejos);
+        QTRY_VERIFY(QToolTip::text().isEmpty());
+
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(100, 100), w.v->Chart1->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(w.v->Chart1, &menu);
+        QVERIFY(w.v->PopupMenu1->isVisible());
+        w.v->PopupMenu1->close();
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "dCurva.h"
+#include "dLeyes.h"
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
@@ -43,6 +44,7 @@ struct TVentanas {
         DlgPtos = nullptr;
         DlgPesos = nullptr;
         DlgCurva = nullptr;
+        DlgLeyes = nullptr;
     }
 };
 

@@ -1,5 +1,8 @@
 #include "aplicacion.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <deque>
 
@@ -65,4 +68,20 @@ void MostrarMensaje(const QString& mensaje)
 {
     QMessageBox caja(QMessageBox::NoIcon, "Vartelo", mensaje, QMessageBox::Ok, QApplication::activeWindow());
     caja.exec();
+}
+
+std::function<QString()> RespuestaArchivo;
+
+QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension)
+{
+    if (RespuestaArchivo) return RespuestaArchivo();
+    static QString carpeta = QDir::homePath();
+    QFileDialog dialogo(padre, titulo, carpeta, filtros);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(extension);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    const QString ruta = dialogo.selectedFiles().first();
+    carpeta = QFileInfo(ruta).absolutePath();
+    return ruta;
 }

@@ -51,3 +51,10 @@ void Manejar(std::function<void()> manejador);
 
 // A simple message box with an OK button, for input errors in dialogs.
 void MostrarMensaje(const QString& mensaje);
+
+// Asks in the file dialog for the name of a file to write, starting in the
+// folder used last; empty when cancelled. A name without extension takes
+// the extension given.
+QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension);
+// Tests answer the file dialog through here instead.
+extern std::function<QString()> RespuestaArchivo;

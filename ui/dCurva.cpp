@@ -206,9 +206,10 @@ void TDlgCurva::CargarCurva()
     ActualizarFormula();
 }
 
-void TDlgCurva::ActualizarFormula()
+void TDlgCurva::ActualizarFormula() { etqFormula->setText(Formula(FNumCurva)); }
+
+QString TDlgCurva::Formula(int c) const
 {
-    const int c = FNumCurva;
     const double K = FK[c], a = FA[c], b = FB[c];
     QString texto = TextoReal(K, 3);
     if (a == 1) texto += " n";
@@ -218,7 +219,19 @@ void TDlgCurva::ActualizarFormula()
     if (b == 1) texto += " lg n";
     else if (b == 2) texto += " lg\u00B2 n";
     else if (b != 0) texto += " (lg n)^" + TextoReal(b, 2);
-    etqFormula->setText(texto);
+    return texto;
+}
+
+void TDlgCurva::FijarCurva1(double K, double a, double b)
+{
+    FA[1] = a;
+    FB[1] = b;
+    FK[1] = K;
+    FModoK[1] = mkManual;
+    FMaxK[1] = std::max(FMaxK[1], K);
+    FMaxAB[1] = std::clamp(static_cast<int>(std::ceil(std::max(a, b))), FMaxAB[1], 5);
+    if (FNumCurva == 1) CargarCurva();
+    else udNumCurva->setValue(1);  // its handler loads curve 1
 }
 
 // A K beyond the maximum takes the maximum along.

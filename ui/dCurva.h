@@ -61,6 +61,10 @@ public:
     void ActualizarK();
     void CargarCurva();
     void ActualizarFormula();
+    // The formula of curve c as the label shows it: "1,000 n²".
+    QString Formula(int c) const;
+    // Curve 1 becomes K·n^a·(lg n)^b with K typed in; the dialog shows it.
+    void FijarCurva1(double K, double a, double b);
 
     void edtKKeyPress();
     void BarraKChange();

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "aplicacion.h"
 #include "controles.h"
@@ -22,7 +23,7 @@ TDlgPtos::TDlgPtos(QWidget* parent) : QDialog(parent)
 
     Etiqueta(this, "Label1", "Valores de N:", 12, 10);
     lisTam = Control<QListWidget>(this, "lisTam", 11, 28, 121, 194);
-    lisTam->setSelectionMode(QAbstractItemView::SingleSelection);
+    lisTam->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lisTam->setUniformItemSizes(true);
     btnBorrar = Control<QPushButton>(this, "btnBorrar", 144, 28, 122, 23);
     btnBorrar->setText("Borrar seleccionados");
@@ -61,6 +62,8 @@ TDlgPtos::TDlgPtos(QWidget* parent) : QDialog(parent)
     setTabOrder(btnRango, BitBtn1);
 
     connect(btnRango, &QPushButton::clicked, this, [this] { Manejar([this] { btnRangoClick(); }); });
+    connect(btnBorrar, &QPushButton::clicked, this, [this] { Manejar([this] { btnBorrarClick(); }); });
+    connect(btnInsertar, &QPushButton::clicked, this, [this] { Manejar([this] { btnInsertarClick(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -89,4 +92,25 @@ void TDlgPtos::btnRangoClick()
     }
     FAlgs->CrearTams(minimo, maximo, incremento);
     ActualizarLista();
+}
+
+void TDlgPtos::btnBorrarClick()
+{
+    std::vector<int> indices;
+    for (const QModelIndex& i : lisTam->selectionModel()->selectedRows()) indices.push_back(i.row());
+    FAlgs->BorrarTams(indices);
+    ActualizarLista();
+}
+
+void TDlgPtos::btnInsertarClick()
+{
+    int n;
+    if (!LeerEntero(edtNuevo->text(), n)) {
+        MostrarMensaje("Valor de N no numérico!");
+        return;
+    }
+    FAlgs->InsertarTam(n);
+    ActualizarLista();
+    const auto lugar = std::lower_bound(FAlgs->Tams().begin(), FAlgs->Tams().end(), n);
+    lisTam->setCurrentRow(static_cast<int>(lugar - FAlgs->Tams().begin()));
 }

@@ -29,6 +29,8 @@ public:
     void Mostrar(TAlgoritmos* algs);
     void ActualizarLista();
     void btnRangoClick();
+    void btnBorrarClick();
+    void btnInsertarClick();
 
 private:
     TAlgoritmos* FAlgs = nullptr;

@@ -1,8 +1,9 @@
-// "Suma ponderada": the weights of the weighted sum. Created with the other
-// dialogs but never shown; its command stays disabled.
+// "Suma ponderada": the weights of a comparison, a move and a recursive call
+// in the weighted sum.
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 class QGroupBox;
 class QLineEdit;
@@ -18,6 +19,14 @@ public:
     QLineEdit* edtWMov;
     QLineEdit* edtWRec;
     QPushButton* btnAceptar;
+
+    // The weights accepted last: comparison, move, call.
+    std::array<double, 3> Pesos() const { return FPesos; }
+    // Closes the form once the three boxes hold numbers of 0 or more.
+    void btnAceptarClick();
+
+private:
+    std::array<double, 3> FPesos{1.0, 1.0, 5.0};
 };
 
 extern TDlgPesos* DlgPesos;

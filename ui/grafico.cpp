@@ -1,16 +1,22 @@
 #include "grafico.h"
 
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 #include <qcustomplot.h>
 
+#include "numeros.h"
 #include "uAlgs.h"
 
 namespace {
@@ -31,16 +37,52 @@ QCPScatterStyle::ScatterShape Forma(TEstiloPuntero e)
     }
 }
 
-// "2.5e+07" as the 2D axes write it: 2.5·10⁷.
-QString Potencia10(const QString& texto)
+// Where a coordinate lies along an axis, from 0 at its lower end to 1 at its
+// upper end. NaN where a logarithmic axis cannot show it: at 0 or below.
+double Fraccion(const QCPAxis* eje, double v)
 {
-    const int e = texto.indexOf('e');
-    if (e < 0) return texto;
-    static const QString altos = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    QString exponente;
-    for (QChar c : QString::number(texto.mid(e + 1).toInt())) exponente += c == '-' ? QChar(0x207B) : altos[c.digitValue()];
-    return texto.left(e) + QChar(0xB7) + "10" + exponente;
+    const QCPRange r = eje->range();
+    if (eje->scaleType() == QCPAxis::stLinear) return (v - r.lower) / r.size();
+    if (v <= 0) return qQNaN();
+    return std::log(v / r.lower) / std::log(r.upper / r.lower);
 }
+
+// Tick labels in the program's number format, one notation per axis.
+template <class Base>
+class TMarcas : public Base {
+protected:
+    QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale&, QChar, int) override
+    {
+        const QStringList e = EtiquetasEje(std::vector<double>(ticks.begin(), ticks.end()));
+        return QVector<QString>(e.begin(), e.end());
+    }
+};
+
+QSharedPointer<QCPAxisTicker> Marcas(bool logaritmica)
+{
+    if (!logaritmica) return QSharedPointer<TMarcas<QCPAxisTicker>>::create();
+    auto m = QSharedPointer<TMarcas<QCPAxisTickerLog>>::create();
+    m->setLogBase(10);
+    m->setSubTickCount(8);
+    return m;
+}
+
+// A mean or curve line. On logarithmic axes the points at 0 or below leave a
+// gap instead of a line to nowhere.
+class TLinea : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void getOptimizedLineData(QVector<QCPGraphData>* datos, const QCPGraphDataContainer::const_iterator& desde,
+                              const QCPGraphDataContainer::const_iterator& hasta) const override
+    {
+        QCPGraph::getOptimizedLineData(datos, desde, hasta);
+        if (keyAxis()->scaleType() == QCPAxis::stLinear && valueAxis()->scaleType() == QCPAxis::stLinear) return;
+        for (QCPGraphData& d : *datos)
+            if (d.key <= 0 || d.value <= 0) d.value = qQNaN();
+    }
+};
 
 // Calls dibujar for the place of each point that falls inside the area, but
 // only once for each cell of celda x celda pixels: a million points draw no
@@ -79,9 +121,10 @@ public:
 
     void Agregar(double x, double y)
     {
-        if (FPuntos.empty()) FRangoX = FRangoY = QCPRange(0, 0);
-        FRangoX = Extender(FPuntos.empty(), FRangoX, x);
-        FRangoY = Extender(FPuntos.empty(), FRangoY, y);
+        FX.Extender(x);
+        FY.Extender(y);
+        if (x > 0) FXPositivos.Extender(x);
+        if (y > 0) FYPositivos.Extender(y);
         FPuntos.emplace_back(x, y);
         FOrden.clear();
     }
@@ -98,6 +141,7 @@ public:
         FPuntos.clear();
         FPuntos.shrink_to_fit();
         FOrden.clear();
+        FX = FY = FXPositivos = FYPositivos = TExtension();
     }
 
     // Point i in ascending x; points of equal x in the order they came.
@@ -112,29 +156,34 @@ public:
         return FPuntos[FOrden[i]];
     }
 
-    double selectTest(const QPointF&, bool, QVariant*) const override { return -1; }
-
-    QCPRange getKeyRange(bool& hay, QCP::SignDomain) const override
+    // The place of a point inside the axis rectangle; NaN where it cannot be drawn.
+    QPointF Proyectar(const QPointF& p) const
     {
-        hay = !FPuntos.empty();
-        return FRangoX;
+        const QRect ejes = keyAxis()->axisRect()->rect();
+        return QPointF(ejes.left() + Fraccion(keyAxis(), p.x()) * ejes.width(),
+                       ejes.bottom() - Fraccion(valueAxis(), p.y()) * ejes.height());
     }
 
-    QCPRange getValueRange(bool& hay, QCP::SignDomain, const QCPRange&) const override
+    double selectTest(const QPointF&, bool, QVariant*) const override { return -1; }
+
+    QCPRange getKeyRange(bool& hay, QCP::SignDomain dominio) const override
     {
-        hay = !FPuntos.empty();
-        return FRangoY;
+        const TExtension& e = dominio == QCP::sdPositive ? FXPositivos : FX;
+        hay = e.hay;
+        return e.r;
+    }
+
+    QCPRange getValueRange(bool& hay, QCP::SignDomain dominio, const QCPRange&) const override
+    {
+        const TExtension& e = dominio == QCP::sdPositive ? FYPositivos : FY;
+        hay = e.hay;
+        return e.r;
     }
 
 protected:
     void draw(QCPPainter* pintor) override
     {
-        const QCPRange rx = keyAxis()->range(), ry = valueAxis()->range();
-        const QRect ejes = keyAxis()->axisRect()->rect();
-        const double ax = ejes.width() / rx.size(), ay = ejes.height() / ry.size();
-        auto Proyectar = [&](const QPointF& p) {
-            return QPointF(ejes.left() + (p.x() - rx.lower) * ax, ejes.bottom() - (p.y() - ry.lower) * ay);
-        };
+        auto Proyectar = [this](const QPointF& p) { return this->Proyectar(p); };
         if (pintor->modes().testFlag(QCPPainter::pmNoCaching) || pintor->modes().testFlag(QCPPainter::pmVectorized)) {
             // Printing: every pointer drawn as a figure, so that it stays sharp.
             FEstilo.applyTo(pintor, mPen);
@@ -165,14 +214,18 @@ protected:
     }
 
 private:
-    QCPRange FRangoX, FRangoY;
+    // The span of the coordinates, of all of them or of the positive ones.
+    struct TExtension {
+        bool hay = false;
+        QCPRange r;
+        void Extender(double v)
+        {
+            r = hay ? QCPRange(std::min(r.lower, v), std::max(r.upper, v)) : QCPRange(v, v);
+            hay = true;
+        }
+    };
+    TExtension FX, FY, FXPositivos, FYPositivos;
     mutable std::vector<std::uint32_t> FOrden;
-
-    static QCPRange Extender(bool primero, QCPRange r, double v)
-    {
-        if (primero) return QCPRange(v, v);
-        return QCPRange(std::min(r.lower, v), std::max(r.upper, v));
-    }
 };
 
 // ---------------------------------------------------------------------------
@@ -183,13 +236,13 @@ class TVista3D : public QWidget {
 public:
     explicit TVista3D(TGrafico* grafico) : QWidget(grafico), FGrafico(grafico) {}
 
-    void Pintar(QCPPainter& p, const QRectF& r);
+    void Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo);
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QCPPainter p(this);
-        Pintar(p, rect());
+        Pintar(p, rect(), ColorPanel);
     }
 
 private:
@@ -244,10 +297,10 @@ QPointF TVista3D::TCamara::Crudo(double u, double v, double w) const
     return {x1 * f, -y2 * f};
 }
 
-void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
+void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
 {
     QCustomPlot* plot = FGrafico->FPlot;
-    p.fillRect(r, ColorPanel);
+    p.fillRect(r, fondo);
     p.setRenderHint(QPainter::Antialiasing);
 
     const QFontMetricsF fm(p.font());
@@ -265,9 +318,8 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
 
     const QRectF area(r.left() + 80, arriba + 10, r.width() - 100 - anchoLeyenda, r.bottom() - arriba - 50);
     const TCamara cam(area);
-    const QCPRange rx = plot->xAxis->range(), ry = plot->yAxis->range();
-    auto U = [&](double x) { return (x - rx.lower) / rx.size(); };
-    auto V = [&](double y) { return (y - ry.lower) / ry.size(); };
+    auto U = [plot](double x) { return Fraccion(plot->xAxis, x); };
+    auto V = [plot](double y) { return Fraccion(plot->yAxis, y); };
 
     // Walls: the back one white, floor and left side in a lighter grey.
     auto Cara = [&](std::initializer_list<std::array<double, 3>> esquinas, QColor c) {
@@ -290,7 +342,6 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r)
         etiquetas.clear();
         eje->ticker()->generate(eje->range(), eje->parentPlot()->locale(), eje->numberFormat().at(0),
                                 eje->numberPrecision(), ticks, nullptr, &etiquetas);
-        for (QString& e : etiquetas) e = Potencia10(e);
     };
     Marcas(plot->xAxis);
     for (int k = 0; k < ticks.size(); k++) {
@@ -380,7 +431,7 @@ TSerie::TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titu
         FTrazo = FNube;
         FijarEstilo(estilo);
     } else {
-        FLinea = plot->addGraph();
+        FLinea = new TLinea(plot->xAxis, plot->yAxis);
         FLinea->setPen(QPen(color, 2));
         FTrazo = FLinea;
     }
@@ -467,7 +518,9 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     FPlot->axisRect()->setBackground(Qt::white);
     FPlot->xAxis->setLabel("Tamaño del Vector");
     FPlot->yAxis->setLabel("Número de Operaciones");
-    FPlot->yAxis->setNumberFormat("gb");
+    FPlot->xAxis->setTicker(Marcas(false));
+    FPlot->yAxis->setTicker(Marcas(false));
+    FPlot->installEventFilter(this);
     FPlot->legend->setVisible(false);
     FPlot->legend->setBrush(QColor(255, 255, 255, 230));
     FPlot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
@@ -520,6 +573,76 @@ void TGrafico::FijarVista3D(bool v)
     Redibujar();
 }
 
+void TGrafico::FijarEscalaLog(bool v)
+{
+    FEscalaLog = v;
+    for (QCPAxis* eje : {FPlot->xAxis, FPlot->yAxis}) {
+        eje->setScaleType(v ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+        eje->setTicker(Marcas(v));
+    }
+    FZoom = false;
+    Redibujar();
+}
+
+void TGrafico::contextMenuEvent(QContextMenuEvent* evento) { emit MenuContextual(evento->globalPos()); }
+
+// The pointer resting on a point of a cloud, or on a mean or curve line,
+// tells what is there.
+bool TGrafico::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The 2D chart takes every mouse press, so a right-click is caught here.
+    if (objeto == FPlot && evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+        emit MenuContextual(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+        return true;
+    }
+    if (objeto != FPlot || evento->type() != QEvent::ToolTip) return QWidget::eventFilter(objeto, evento);
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const QString texto = Pista(ayuda->pos());
+    if (texto.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(ayuda->globalPos(), texto, FPlot);
+    return true;
+}
+
+// The point nearest to the place, within a few pixels, of the active series
+// drawn last; on a line, the nearer end of the stretch under the pointer.
+QString TGrafico::Pista(const QPoint& lugar) const
+{
+    constexpr double Cerca = 5;
+    const QPointF l(lugar);
+    auto Distancia = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    const TSerie* mejor = nullptr;
+    QPointF punto;
+    double menor = Cerca;
+    for (const TSerie* s : FSeries) {
+        if (!s->Activa()) continue;
+        if (s->FNube) {
+            for (const QPointF& p : s->FNube->FPuntos) {
+                const double d = Distancia(s->FNube->Proyectar(p), l);
+                if (d <= menor) std::tie(menor, mejor, punto) = std::make_tuple(d, s, p);
+            }
+            continue;
+        }
+        for (int i = 0; i < s->NumPuntos(); i++) {
+            const QPointF p(s->X(i), s->Y(i));
+            const QPointF a = s->FLinea->coordsToPixels(p.x(), p.y());
+            if (Distancia(a, l) <= menor) std::tie(menor, mejor, punto) = std::make_tuple(Distancia(a, l), s, p);
+            if (i + 1 == s->NumPuntos()) break;
+            // Over the stretch to the next point: its nearer end.
+            const QPointF q(s->X(i + 1), s->Y(i + 1));
+            const QPointF b = s->FLinea->coordsToPixels(q.x(), q.y());
+            const QPointF ab = b - a;
+            const double largo2 = QPointF::dotProduct(ab, ab);
+            if (largo2 == 0) continue;
+            const double t = std::clamp(QPointF::dotProduct(l - a, ab) / largo2, 0.0, 1.0);
+            if (Distancia(a + t * ab, l) <= menor)
+                std::tie(menor, mejor, punto) = std::make_tuple(Distancia(a + t * ab, l), s, t < 0.5 ? p : q);
+        }
+    }
+    if (!mejor) return {};
+    return QString("%1 — N = %2: %3").arg(mejor->Descripcion(), TextoAgrupado(punto.x()), TextoValor(punto.y()));
+}
+
 
 // Full view: every active point in sight, with room for the pointers at the
 // edges to be drawn whole.
@@ -531,6 +654,10 @@ std::pair<QCPRange, QCPRange> TGrafico::RangosCompletos() const
     FPlot->xAxis->setRange(x0);
     FPlot->yAxis->setRange(y0);
     for (QCPRange& rango : r) {
+        if (FEscalaLog) {
+            rango = QCPRange(rango.lower / 1.2, rango.upper * 1.2);
+            continue;
+        }
         const double margen = rango.size() > 0 ? rango.size() * 0.03 : 1;
         rango = QCPRange(rango.lower - margen, rango.upper + margen);
     }
@@ -611,16 +738,57 @@ void TGrafico::Animar(QCPRange x1, QCPRange y1)
     FAnimacion->start();
 }
 
+// The chart drawn at the size tam, on the colour fondo.
+void TGrafico::Dibujar(QCPPainter& p, QSize tam, const QColor& fondo)
+{
+    if (FVista3D) {
+        FVista->Pintar(p, QRect(QPoint(0, 0), tam), fondo);
+        return;
+    }
+    FPlot->setBackground(fondo);
+    FPlot->toPainter(&p, tam.width(), tam.height());
+    FPlot->setBackground(ColorPanel);
+}
+
 void TGrafico::Imprimir(QPrinter& impresora)
 {
-    // At the screen's resolution texts keep their size against the chart;
-    // lines, pointers and texts stay vectors all the same.
-    impresora.setResolution(logicalDpiX());
     QCPPainter pintor(&impresora);
     const QRect pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
-    const QSize tam = size().scaled(pagina.size(), Qt::KeepAspectRatio);
-    // Drawn at screen size and scaled to the page, so texts keep their proportions.
-    pintor.scale(double(tam.width()) / width(), double(tam.height()) / height());
-    if (FVista3D) FVista->Pintar(pintor, QRect(QPoint(0, 0), size()));
-    else FPlot->toPainter(&pintor, width(), height());
+    // Drawn at the width of a large window and scaled to the page: texts come
+    // out at a size that reads well on paper, in the page's proportions.
+    const double escala = pagina.width() / 1100.0;
+    pintor.scale(escala, escala);
+    Dibujar(pintor, QSize(1100, qRound(pagina.height() / escala)), Qt::white);
+}
+
+bool TGrafico::EscribirImagen(QIODevice& destino, const QString& formato)
+{
+    const QSize tam = size();
+    if (formato == "svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&destino);
+        svg.setSize(tam);
+        svg.setViewBox(QRect(QPoint(0, 0), tam));
+        svg.setTitle("Vartelo");
+        QCPPainter pintor(&svg);
+        Dibujar(pintor, tam, ColorPanel);
+        return pintor.end();
+    }
+    if (formato == "pdf") {
+        QPdfWriter pdf(&destino);
+        pdf.setResolution(logicalDpiX());
+        pdf.setPageSize(QPageSize(QSizeF(tam) * 72.0 / logicalDpiX(), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle("Vartelo");
+        QCPPainter pintor(&pdf);
+        Dibujar(pintor, tam, ColorPanel);
+        return pintor.end();
+    }
+    QImage imagen(tam * 2, QImage::Format_ARGB32);
+    imagen.setDevicePixelRatio(2);
+    {
+        QCPPainter pintor(&imagen);
+        Dibujar(pintor, tam, ColorPanel);
+    }
+    return imagen.save(&destino, "PNG");
 }

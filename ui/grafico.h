@@ -11,7 +11,9 @@
 #include <vector>
 
 class QCustomPlot;
+class QCPPainter;
 class QCPRange;
+class QIODevice;
 class QVariantAnimation;
 class QCPAbstractPlottable;
 class QCPGraph;
@@ -31,6 +33,9 @@ public:
     bool EsDePuntos() const { return FDePuntos; }
     QString Titulo() const { return FTitulo; }
     QColor Color() const { return FColor; }
+    // What the series shows, as its tool tip names it; its title until set.
+    QString Descripcion() const { return FDescripcion.isEmpty() ? FTitulo : FDescripcion; }
+    void FijarDescripcion(const QString& descripcion) { FDescripcion = descripcion; }
 
     bool Activa() const { return FActiva; }
     void FijarActiva(bool activa);
@@ -62,7 +67,7 @@ private:
     QCPGraph* FLinea = nullptr;  // line series
     QCPAbstractPlottable* FTrazo;
     bool FDePuntos;
-    QString FTitulo;
+    QString FTitulo, FDescripcion;
     QColor FColor, FRelleno, FContorno;
     TEstiloPuntero FEstilo;
     bool FActiva = false;
@@ -87,12 +92,25 @@ public:
 
     bool Vista3D() const { return FVista3D; }
     void FijarVista3D(bool v);
+    // Both axes of the 2D chart on base-10 logarithmic scales, or linear.
+    bool EscalaLog() const { return FEscalaLog; }
+    void FijarEscalaLog(bool v);
 
-    // The whole chart on one page, as shown on screen.
+    // The chart as shown, on a white page that it fills.
     void Imprimir(QPrinter& impresora);
+    // The chart as shown, at its size on screen, as a PNG (at twice the
+    // pixels), SVG or PDF file, by formato.
+    bool EscribirImagen(QIODevice& destino, const QString& formato);
 
     // Redraws once the window gets to it, however many changes come before.
     void Redibujar();
+
+signals:
+    // A right-click on the chart, at that place of the screen.
+    void MenuContextual(const QPoint& global);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
     friend class TSerie;
@@ -104,6 +122,7 @@ private:
     std::vector<TSerie*> FSeries;
     QStringList FTitulo;
     bool FVista3D = false;
+    bool FEscalaLog = false;
     bool FPendiente = false;
     QElapsedTimer FUltimo;   // since the last redraw began
     qint64 FDuracion = 0;    // how long it took, in ms
@@ -111,6 +130,9 @@ private:
     QVariantAnimation* FAnimacion = nullptr;
 
     void Actualizar();
+    void Dibujar(QCPPainter& p, QSize tam, const QColor& fondo);
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    QString Pista(const QPoint& lugar) const;
     std::pair<QCPRange, QCPRange> RangosCompletos() const;
     void ZoomRectangulo(const QRect& r);
     void Desampliar();

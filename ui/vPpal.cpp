@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QAbstractButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -24,7 +28,10 @@
 #include "curvas.h"
 #include "dCurva.h"
 #include "dOpcIni.h"
+#include "dLeyes.h"
 #include "dOpcPtos.h"
+#include "dPesos.h"
+#include "leyes.h"
 #include "numeros.h"
 
 namespace {
@@ -34,6 +41,19 @@ constexpr int MaxSeries = TExperimento::MaxSeries;
 QIcon Imagen(int i)
 {
     return QIcon(QString(":/imagenes/%1.svg").arg(i, 2, 10, QChar('0')));
+}
+
+// Where a window of the given size goes beside the main window: on its right,
+// its left, below or above, the first side with room; otherwise at the
+// right edge of the screen.
+QPoint AlLado(const QRect& ventana, QSize tam, const QRect& pantalla)
+{
+    if (ventana.right() + tam.width() < pantalla.right()) return {ventana.right() + 1, ventana.top()};
+    if (ventana.left() - tam.width() > pantalla.left()) return {ventana.left() - tam.width(), ventana.top()};
+    const int x = std::clamp(ventana.left(), pantalla.left(), pantalla.right() - tam.width());
+    if (ventana.bottom() + tam.height() < pantalla.bottom()) return {x, ventana.bottom() + 1};
+    if (ventana.top() - tam.height() > pantalla.top()) return {x, ventana.top() - tam.height()};
+    return {pantalla.right() - tam.width(), pantalla.bottom() - tam.height()};
 }
 
 // "12 s", "2 min 5 s", "1 h 2 min": how long an iteration has been running.
@@ -60,15 +80,27 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
     CrearAcciones();
     CrearBarra();
     CrearBarraEstado();
+    // A right-click on the chart opens the pop-up menu, as its button does.
+    connect(Chart1, &TGrafico::MenuContextual, PopupMenu1, [this](const QPoint& p) { PopupMenu1->popup(p); });
     FormCreate();
+    DlgLeyes = new TDlgLeyes(this);
+    DlgLeyes->FOnUsar = [this](double K, double a, double b) {
+        DlgCurva->FijarCurva1(K, a, b);
+        Curva1Click();
+    };
+    connect(DlgLeyes, &TDlgLeyes::Cerrado, this, [this] { Leyes1->setChecked(false); });
 }
 
-TVentPpal::~TVentPpal() { FormDestroy(); }
+TVentPpal::~TVentPpal()
+{
+    DlgLeyes->disconnect(this);  // it tells of its hiding, also while it is being destroyed
+    FormDestroy();
+}
 
 QAction* TVentPpal::CrearAccion(const char* nombre, const QString& titulo, const QString& categoria,
                                 const QString& pista, int imagen)
 {
-    auto* a = new QAction(Imagen(imagen), titulo, this);
+    auto* a = new QAction(imagen >= 0 ? Imagen(imagen) : QIcon(), titulo, this);
     a->setObjectName(nombre);
     a->setToolTip(pista);
     a->setStatusTip(pista);
@@ -91,6 +123,12 @@ void TVentPpal::CrearAcciones()
     ActNube = CrearAccion("ActNube", "Nube de puntos", "Opciones", "Nube de puntos si/no", 4);
     ActOpcPesos = CrearAccion("ActOpcPesos", "Establecer Pesos", "Opciones", "Establecer los pesos de cada operación", 7);
     ActCancelar = CrearAccion("ActCancelar", "Cancelar iteración", "Animacion", "Cancelar la iteración en curso", 2);
+    ActCopiarDatos = CrearAccion("ActCopiarDatos", "Copiar datos", "Datos",
+                                 "Copiar los datos del gráfico como una tabla", -1);
+    ActExportarDatos = CrearAccion("ActExportarDatos", "Exportar datos..", "Datos",
+                                   "Guardar los datos del gráfico en un archivo CSV", -1);
+    ActGuardarImagen = CrearAccion("ActGuardarImagen", "Guardar imagen..", "Datos",
+                                   "Guardar el gráfico como imagen PNG, SVG o PDF", -1);
 
     ActPaso->setShortcut(Qt::Key_F2);
     ActEjecutar->setShortcut(Qt::Key_F3);
@@ -98,10 +136,13 @@ void TVentPpal::CrearAcciones()
     ActDetener->setShortcut(Qt::Key_F5);
     ActOpcIni->setShortcut(Qt::Key_F10);
     ActCancelar->setShortcut(Qt::Key_Escape);
+    ActCopiarDatos->setShortcut(Qt::CTRL | Qt::Key_C);
+    ActExportarDatos->setShortcut(Qt::CTRL | Qt::Key_E);
+    ActGuardarImagen->setShortcut(Qt::CTRL | Qt::Key_S);
     // The action toggles its own check mark before its handler runs.
     ActNube->setCheckable(true);
     ActNube->setChecked(true);
-    for (QAction* a : {ActPaso, ActEjecutar, ActPausar, ActDetener, ActCongelar, ActDescongelar, ActOpcPesos, ActCancelar})
+    for (QAction* a : {ActPaso, ActEjecutar, ActPausar, ActDetener, ActCongelar, ActDescongelar, ActCancelar})
         a->setEnabled(false);
 
     auto Conectar = [this](QAction* a, void (TVentPpal::*manejador)()) {
@@ -119,12 +160,15 @@ void TVentPpal::CrearAcciones()
     ConectarYa(ActPausar, &TVentPpal::ActPausarExecute);
     ConectarYa(ActDetener, &TVentPpal::ActDetenerExecute);
     ConectarYa(ActCancelar, &TVentPpal::ActCancelarExecute);
+    Conectar(ActOpcPesos, &TVentPpal::ActOpcPesosExecute);
+    Conectar(ActCopiarDatos, &TVentPpal::ActCopiarDatosExecute);
+    Conectar(ActExportarDatos, &TVentPpal::ActExportarDatosExecute);
+    Conectar(ActGuardarImagen, &TVentPpal::ActGuardarImagenExecute);
     Conectar(ActCongelar, &TVentPpal::ActCongelarExecute);
     Conectar(ActDescongelar, &TVentPpal::ActDescongelarExecute);
     Conectar(ActOpcIni, &TVentPpal::ActOpcIniExecute);
     Conectar(ActOpcPtos, &TVentPpal::ActOpcPtosExecute);
     Conectar(ActNube, &TVentPpal::ActNubeExecute);
-    addAction(ActOpcPesos);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -138,11 +182,19 @@ void TVentPpal::CrearAcciones()
     Mostrarmedia1->setObjectName("Mostrarmedia1");
     N3D1 = PopupMenu1->addAction("Gráficos 3D");
     N3D1->setObjectName("N3D1");
-    for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1}) a->setCheckable(true);
+    EscalaLog1 = PopupMenu1->addAction("Escala logarítmica");
+    EscalaLog1->setObjectName("EscalaLog1");
+    Leyes1 = PopupMenu1->addAction("Ajuste de leyes");
+    Leyes1->setObjectName("Leyes1");
+    for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, Leyes1}) a->setCheckable(true);
+    PopupMenu1->addSeparator()->setObjectName("N2");
+    PopupMenu1->addActions({ActCopiarDatos, ActExportarDatos, ActGuardarImagen});
     Conectar(Curva1, &TVentPpal::Curva1Click);
     Conectar(Mostrarcomopuntos1, &TVentPpal::Mostrarcomopuntos1Click);
     Conectar(Mostrarmedia1, &TVentPpal::Mostrarmedia1Click);
     Conectar(N3D1, &TVentPpal::N3D1Click);
+    Conectar(EscalaLog1, &TVentPpal::EscalaLog1Click);
+    Conectar(Leyes1, &TVentPpal::Leyes1Click);
 }
 
 void TVentPpal::CrearBarra()
@@ -304,6 +356,7 @@ void TVentPpal::Reiniciar()
     FPaneles[0]->setText("Iteración: 0");
     FPaneles[1]->setText("---");
     FPaneles[2]->clear();
+    ActualizarLeyes();
 }
 
 void TVentPpal::ComenzarIteracion()
@@ -356,6 +409,7 @@ void TVentPpal::TerminarIteracion(const TNovedades& n)
         break;
     }
     EstadoMedida();
+    ActualizarLeyes();
     if (FCerrar) {
         if (FEjecutando) TerminarEjecucion();
         close();
@@ -477,6 +531,16 @@ void TVentPpal::ActNubeExecute()
 // ---------------------------------------------------------------------------
 // Selection and presentation
 
+// The weights of the weighted sum as the title writes them, when they are not
+// the defaults: "2·C+1·M+5·L".
+QString TextoPesos(const std::array<double, 3>& pesos)
+{
+    if (pesos == std::array<double, 3>{1.0, 1.0, 5.0}) return {};
+    const QLocale local;
+    return QString("%1·C+%2·M+%3·L")
+        .arg(local.toString(pesos[0], 'g', 6), local.toString(pesos[1], 'g', 6), local.toString(pesos[2], 'g', 6));
+}
+
 QString TVentPpal::TextoMedida() const
 {
     static const char* const abreviaturas[5] = {"Comp", "Movs", "Llam. Tot.", "Llam. Pen.", "Suma Pond."};
@@ -490,7 +554,24 @@ QString TVentPpal::TextoMedida() const
     case tiInverso: ini = " INV"; break;
     case tiCasiOrdenado: default: ini = "ORD " + TextoReal(p, 1) + " %"; break;
     }
-    return abreviaturas[lisMedida->currentIndex()] + ini;
+    QString medida = abreviaturas[lisMedida->currentIndex()];
+    const QString pesos = TextoPesos(FAlgs->Pesos());
+    if (lisMedida->currentIndex() == mSumaPonderada && !pesos.isEmpty()) medida += " " + pesos;
+    return medida + ini;
+}
+
+// Algorithm, measure and initialisation written out, for the exported data.
+TVentPpal::TDescripcion TVentPpal::Descripcion(int alg) const
+{
+    std::string nombre;
+    FAlgs->NombreAlgoritmo(alg, nombre);
+    QString medida = lisMedida->currentText();
+    const QString pesos = TextoPesos(FAlgs->Pesos());
+    if (lisMedida->currentIndex() == mSumaPonderada && !pesos.isEmpty()) medida += " (" + pesos + ")";
+    QString ini = DlgOpcIni->rgIniItems->button(FAlgs->FTipoIni)->text();
+    if (FAlgs->FTipoIni == tiAzarRango) ini += ", factor " + TextoReal(FAlgs->FParamIni, 2);
+    if (FAlgs->FTipoIni == tiCasiOrdenado) ini += ", " + TextoReal(FAlgs->FParamIni, 1) + " %";
+    return {QString::fromStdString(nombre), medida, ini};
 }
 
 // One line per frozen series, as saved, then one per live position. Check
@@ -502,12 +583,14 @@ void TVentPpal::ActualizarTitulo()
     for (int k = 1; k <= e.FNumCong; k++) lineas << FTitulosCong[k];
     for (int p = 1; p <= e.FNumSel; p++) {
         const int k = e.FNumCong + p;
-        std::string nombre;
-        FAlgs->NombreAlgoritmo(e.FSel[p], nombre);
-        FTitulosCong[k] = QString("Alg. %1: %2 [%3]").arg(k).arg(QString::fromStdString(nombre), TextoMedida());
+        FDescripciones[k] = Descripcion(e.FSel[p]);
+        FTitulosCong[k] = QString("Alg. %1: %2 [%3]").arg(k).arg(FDescripciones[k].algoritmo, TextoMedida());
         lineas << FTitulosCong[k];
+        Chart1->Serie(k - 1)->FijarDescripcion(FTitulosCong[k]);
+        Chart1->Serie(TGrafico::SerieMedia(k - 1))->FijarDescripcion(FTitulosCong[k] + " (media)");
     }
     Chart1->FijarTitulo(lineas);
+    ActualizarLeyes();
 }
 
 void TVentPpal::lisAlgsClickCheck(QListWidgetItem* item)
@@ -597,6 +680,101 @@ void TVentPpal::Mostrarmedia1Click()
 
 void TVentPpal::N3D1Click() { Chart1->FijarVista3D(N3D1->isChecked()); }
 
+void TVentPpal::EscalaLog1Click() { Chart1->FijarEscalaLog(EscalaLog1->isChecked()); }
+
+void TVentPpal::Leyes1Click()
+{
+    if (!Leyes1->isChecked()) {
+        DlgLeyes->hide();
+        return;
+    }
+    if (!DlgLeyes->isVisible()) {
+        DlgLeyes->show();
+        ActualizarLeyes();
+        DlgLeyes->move(AlLado(frameGeometry(), DlgLeyes->frameGeometry().size(), screen()->availableGeometry()));
+        return;
+    }
+    DlgLeyes->show();
+    ActualizarLeyes();
+}
+
+// Every series on the chart with the means of its sizes, in title order. The
+// means are those of its points, at the sizes the points were measured at:
+// with the point cloud on, the nominal size of a stretch is not the size of
+// its points.
+void TVentPpal::ActualizarLeyes()
+{
+    if (!DlgLeyes || !DlgLeyes->isVisible()) return;
+    std::vector<TDlgLeyes::TSerieMedias> series;
+    const int numSeries = FExperimento->FNumCong + FExperimento->FNumSel;
+    for (int s = 0; s < numSeries; s++) {
+        TSerie* puntos = Chart1->Serie(s);
+        TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
+        std::vector<double> tams, x, y;
+        for (int j = 0; j < media->NumPuntos(); j++) tams.push_back(media->X(j));
+        for (int i = 0; i < puntos->NumPuntos(); i++) {
+            x.push_back(puntos->X(i));
+            y.push_back(puntos->Y(i));
+        }
+        TDlgLeyes::TSerieMedias m{FTitulosCong[s + 1], {}, {}};
+        MediasPorTamano(tams, x, y, m.n, m.medias);
+        series.push_back(m);
+    }
+    DlgLeyes->Actualizar(series);
+}
+
+// ---------------------------------------------------------------------------
+// The data out
+
+// Every value of every series shown: points, means, curves.
+QList<TFilaDatos> TVentPpal::Datos() const
+{
+    QList<TFilaDatos> filas;
+    for (int s = 0; s < MaxSeries; s++) {
+        const TDescripcion& d = FDescripciones[s + 1];
+        const struct { TSerie* serie; const char* tipo; } partes[2] = {
+            {Chart1->Serie(s), "punto"}, {Chart1->Serie(TGrafico::SerieMedia(s)), "media"}};
+        for (const auto& p : partes) {
+            if (!p.serie->Activa()) continue;
+            for (int i = 0; i < p.serie->NumPuntos(); i++)
+                filas.append({Chart1->Serie(s)->Titulo(), d.algoritmo, d.medida, d.inicializacion, p.tipo,
+                              p.serie->X(i), p.serie->Y(i)});
+        }
+    }
+    for (int c = 1; c <= 2; c++) {
+        TSerie* curva = Chart1->Serie(TGrafico::SerieCurva(c));
+        if (!curva->Activa()) continue;
+        for (int i = 0; i < curva->NumPuntos(); i++)
+            filas.append({curva->Titulo(), DlgCurva->Formula(c), "", "", "curva", curva->X(i), curva->Y(i)});
+    }
+    return filas;
+}
+
+void TVentPpal::ActCopiarDatosExecute() { QGuiApplication::clipboard()->setText(TextoDatos(Datos(), '\t')); }
+
+void TVentPpal::ActExportarDatosExecute()
+{
+    const QString ruta = PedirArchivo(this, "Exportar datos", "Datos separados por comas (*.csv)", "csv");
+    if (ruta.isEmpty()) return;
+    const QByteArray texto = "\xEF\xBB\xBF" + TextoDatos(Datos(), SeparadorCsv()).toUtf8();
+    const QString error = GuardarArchivo(ruta, [&](QIODevice& d) { return d.write(texto) == texto.size(); });
+    if (!error.isEmpty()) TAplicacion::MostrarError(error);
+}
+
+void TVentPpal::ActGuardarImagenExecute()
+{
+    const QString ruta =
+        PedirArchivo(this, "Guardar imagen", "Imagen PNG (*.png);;Imagen SVG (*.svg);;Documento PDF (*.pdf)", "png");
+    if (ruta.isEmpty()) return;
+    const QString formato = QFileInfo(ruta).suffix().toLower();
+    if (formato != "png" && formato != "svg" && formato != "pdf") {
+        MostrarMensaje("Formato de imagen no reconocido: el nombre debe acabar en .png, .svg o .pdf.");
+        return;
+    }
+    const QString error = GuardarArchivo(ruta, [&](QIODevice& d) { return Chart1->EscribirImagen(d, formato); });
+    if (!error.isEmpty()) TAplicacion::MostrarError(error);
+}
+
 void TVentPpal::ActImprimirExecute()
 {
     QPrinter impresora;
@@ -627,6 +805,16 @@ void TVentPpal::ActOpcIniExecute()
     }
     FAlgs->FijarInicializacion(static_cast<TTipoIni>(tipo), param);
     FExperimento->FReiniciar = true;
+    ActualizarTitulo();
+}
+
+// New weights mark a pending reset when the weighted sum is measured.
+void TVentPpal::ActOpcPesosExecute()
+{
+    if (DlgPesos->exec() != QDialog::Accepted) return;
+    const std::array<double, 3> p = DlgPesos->Pesos();
+    FAlgs->FijarMedida(static_cast<TMedida>(lisMedida->currentIndex()), p[0], p[1], p[2]);
+    if (lisMedida->currentIndex() == mSumaPonderada) FExperimento->FReiniciar = true;
     ActualizarTitulo();
 }
 
@@ -696,4 +884,5 @@ void TVentPpal::CalcularCurva(int c)
         else serie->FijarY(i, y);
     }
     FRehacerCurva[c] = false;
+    serie->FijarDescripcion(QString("%1: %2").arg(serie->Titulo(), DlgCurva->Formula(c)));
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "datos.h"
 #include "experimento.h"
 #include "grafico.h"
 #include "uAlgs.h"
@@ -46,12 +47,17 @@ public:
     QAction* ActNube;
     QAction* ActOpcPesos;
     QAction* ActCancelar;
+    QAction* ActCopiarDatos;
+    QAction* ActExportarDatos;
+    QAction* ActGuardarImagen;
 
     QAction* Curva1;
     QAction* N1;
     QAction* Mostrarcomopuntos1;
     QAction* Mostrarmedia1;
     QAction* N3D1;
+    QAction* EscalaLog1;
+    QAction* Leyes1;
 
     // Text of status bar panel i (0..2).
     QString TextoPanel(int i) const;
@@ -68,11 +74,17 @@ public:
     void ActImprimirExecute();
     void ActOpcIniExecute();
     void ActOpcPtosExecute();
+    void ActOpcPesosExecute();
+    void ActCopiarDatosExecute();
+    void ActExportarDatosExecute();
+    void ActGuardarImagenExecute();
     void lisAlgsClickCheck(QListWidgetItem* item);
     void lisMedidaChange();
     void Mostrarcomopuntos1Click();
     void Mostrarmedia1Click();
     void N3D1Click();
+    void EscalaLog1Click();
+    void Leyes1Click();
     void Curva1Click();
 
     // Shows (Sender not null) or hides the current reference curve, recomputing it.
@@ -93,6 +105,11 @@ private:
     // Live positions, statistics and iterations.
     std::unique_ptr<TExperimento> FExperimento;
     std::array<QString, 10> FTitulosCong;
+    // What each title line tells, as the exported data name it.
+    struct TDescripcion {
+        QString algoritmo, medida, inicializacion;
+    };
+    std::array<TDescripcion, 10> FDescripciones;
     std::array<TEstiloPuntero, 10> FEstilos{};
     std::array<bool, 3> FRehacerCurva{};
 
@@ -120,5 +137,8 @@ private:
     void MostrarProgreso();
     void DeshacerIteracion();
     QString TextoMedida() const;
+    TDescripcion Descripcion(int alg) const;
     void CalcularCurva(int c);
+    void ActualizarLeyes();
+    QList<TFilaDatos> Datos() const;
 };
