@@ -20,6 +20,9 @@
 // The chart's insides: its axes, and where a value is drawn.
 struct TAccesoGrafico {
     static QCustomPlot* Plot(TGrafico* g) { return g->FPlot; }
+    static QRect Titulo(TGrafico* g) { return g->FTitulos->outerRect(); }
+    static QRect Leyenda(TGrafico* g) { return g->FPlot->legend->outerRect(); }
+    static QRect Ejes(TGrafico* g) { return g->FPlot->axisRect()->outerRect(); }
     static QPoint Lugar(TGrafico* g, double x, double y)
     {
         return QPointF(g->FPlot->xAxis->coordToPixel(x), g->FPlot->yAxis->coordToPixel(y)).toPoint();
@@ -180,7 +183,8 @@ private slots:
         TVentanas w;
         TVentPpal* v = w.v;
         QCOMPARE(v->windowTitle(), QString("Vartelo"));
-        QCOMPARE(v->size(), QSize(638, 450));
+        QVERIFY(v->width() >= 638 && v->height() >= 450);
+        QVERIFY(v->frameGeometry().width() <= v->screen()->availableGeometry().width());
         QCOMPARE(v->lisAlgs->count(), 14);
         for (int i = 0; i < 14; i++) QCOMPARE(v->lisAlgs->item(i)->checkState(), Qt::Unchecked);
         QCOMPARE(v->lisAlgs->currentRow(), 0);
@@ -716,6 +720,29 @@ private slots:
 
         DlgLeyes->close();
         QVERIFY(!w.v->Leyes1->isChecked());
+    }
+
+    // Nine series at the default size: the title lines take at most a quarter
+    // of the chart's height, and neither they nor the legend cover the axes.
+    void nueveSeries()
+    {
+        TVentanas w;
+        Pequena(w);
+        for (int i = 4; i < 13; i++) Marcar(w.v, i);
+        w.v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.v));
+        Paso(w);
+        w.v->Mostrarmedia1->trigger();
+        w.v->Curva1->trigger();
+        TGrafico* g = w.v->Chart1;
+        QTest::qWait(300);  // the chart has been redrawn
+        const QRect titulo = TAccesoGrafico::Titulo(g), leyenda = TAccesoGrafico::Leyenda(g),
+                    ejes = TAccesoGrafico::Ejes(g);
+        QVERIFY2(titulo.height() <= g->height() / 4, qPrintable(QString("%1 de %2").arg(titulo.height()).arg(g->height())));
+        QVERIFY(titulo.bottom() <= ejes.top());
+        QVERIFY(!leyenda.intersects(ejes));
+        QVERIFY(g->rect().contains(leyenda));
+        QVERIFY(w.v->size().width() <= w.v->screen()->availableGeometry().width());
     }
 
     // Resting on a point tells what is there; a right-click opens the menu.

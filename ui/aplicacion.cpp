@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <deque>
 
@@ -13,9 +15,19 @@ std::deque<std::function<void()>> Esperando;
 
 }  // namespace
 
+void TraducirQt(QCoreApplication& app)
+{
+    auto* traductor = new QTranslator(&app);
+    if (traductor->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(traductor);
+    else
+        delete traductor;
+}
+
 TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("Vartelo");
+    TraducirQt(*this);
 }
 
 bool TAplicacion::notify(QObject* receptor, QEvent* evento)

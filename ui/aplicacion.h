@@ -7,6 +7,10 @@
 #include <functional>
 #include <new>
 
+// Qt's own texts (buttons of message boxes, the print and file dialogs) in
+// the language of the user's locale, where Qt has them.
+void TraducirQt(QCoreApplication& app);
+
 class TAplicacion : public QApplication {
 public:
     TAplicacion(int& argc, char** argv);

@@ -1,40 +1,54 @@
-// Controls placed as a form designer would: a name, a parent and a rectangle.
+// Controls as a form designer makes them: a name and a parent. Their sizes
+// come from their contents and the font in use, through the dialogs' layouts.
 #pragma once
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 template <class T>
-T* Control(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto)
+T* Control(QWidget* padre, const char* nombre)
 {
     auto* w = new T(padre);
     w->setObjectName(nombre);
-    w->setGeometry(x, y, ancho, alto);
     return w;
 }
 
-inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho = 0,
-                        int alto = 13)
+inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
 {
-    auto* l = Control<QLabel>(padre, nombre, x, y, ancho, alto);
+    auto* l = Control<QLabel>(padre, nombre);
     l->setText(texto);
-    if (ancho == 0) l->adjustSize();
     return l;
 }
 
-// Dialogs are laid out in pixels, for a font of 8 points.
-inline void FuenteDeDialogo(QWidget* dialogo)
+// An edit box with the text given, wide enough for the widest of the texts
+// it is meant to hold.
+inline QLineEdit* Caja(QWidget* padre, const char* nombre, const QString& texto, const QString& muestra)
 {
-    QFont f = dialogo->font();
-    f.setPointSize(8);
-    dialogo->setFont(f);
+    auto* edt = Control<QLineEdit>(padre, nombre);
+    edt->setText(texto);
+    const QMargins m = edt->textMargins();
+    edt->setMinimumWidth(edt->fontMetrics().horizontalAdvance(muestra) + m.left() + m.right() + 14);
+    return edt;
 }
 
 // A sunken horizontal line across a dialog.
-inline QFrame* Linea(QWidget* padre, const char* nombre, int x, int y, int ancho)
+inline QFrame* Linea(QWidget* padre, const char* nombre)
 {
-    auto* f = Control<QFrame>(padre, nombre, x, y, ancho, 2);
+    auto* f = Control<QFrame>(padre, nombre);
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
     return f;
+}
+
+// A dialog of fixed size: the size its layout asks for, and at least as
+// wide as the window manager needs to show the whole caption.
+inline void TamanoFijo(QDialog* dialogo)
+{
+    dialogo->adjustSize();
+    QFont negrita = dialogo->font();
+    negrita.setBold(true);
+    const int caption = QFontMetrics(negrita).horizontalAdvance(dialogo->windowTitle()) + 110;
+    dialogo->setFixedSize(std::max(dialogo->width(), caption), dialogo->height());
 }

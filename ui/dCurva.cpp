@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,10 +21,10 @@ TDlgCurva* DlgCurva = nullptr;
 
 namespace {
 
-QSlider* Barra(QWidget* padre, const char* nombre, int y, int maximo, int paso, int posicion,
-               QSlider::TickPosition marcas)
+QSlider* Barra(QWidget* padre, const char* nombre, int maximo, int paso, int posicion, QSlider::TickPosition marcas)
 {
-    auto* b = Control<QSlider>(padre, nombre, 0, y, 183, 27);
+    auto* b = Control<QSlider>(padre, nombre);
+    b->setMinimumWidth(183);
     b->setOrientation(Qt::Horizontal);
     b->setRange(0, maximo);
     b->setPageStep(paso);
@@ -31,10 +34,10 @@ QSlider* Barra(QWidget* padre, const char* nombre, int y, int maximo, int paso, 
     return b;
 }
 
-QSpinBox* Arriba(QWidget* padre, const char* nombre, const char* nombreEdt, int x, int y, int ancho,
-                 int minimo, int maximo, int posicion, QLineEdit*& edt)
+QSpinBox* Arriba(QWidget* padre, const char* nombre, const char* nombreEdt, int minimo, int maximo, int posicion,
+                 QLineEdit*& edt)
 {
-    auto* ud = Control<QSpinBox>(padre, nombre, x, y, ancho, 21);
+    auto* ud = Control<QSpinBox>(padre, nombre);
     ud->setRange(minimo, maximo);
     ud->setValue(posicion);
     ud->setWrapping(false);
@@ -67,43 +70,72 @@ TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowSta
 {
     setObjectName("DlgCurva");
     setWindowTitle("Definición de curva");
-    FuenteDeDialogo(this);
-    setFixedSize(343 + 8, 131 + 8);
-    QWidget* c = new QWidget(this);
-    c->setGeometry(4, 4, 343, 131);
 
-    Label1 = Etiqueta(c, "Label1", "Máximo K = ", 64, 4, 68, 13);
-    edtMaxK = Control<QLineEdit>(c, "edtMaxK", 133, 0, 53, 21);
-    etqFormula = Control<QLabel>(c, "etqFormula", 203, 2, 137, 17);
+    Label1 = Etiqueta(this, "Label1", "Máximo K = ");
+    edtMaxK = Caja(this, "edtMaxK", "", "100000,0000");
+    etqFormula = Control<QLabel>(this, "etqFormula");
     etqFormula->setAlignment(Qt::AlignCenter);
     etqFormula->setFrameShape(QFrame::Box);
-    BarraK = Barra(c, "BarraK", 21, 1000, 20, 50, QSlider::TicksAbove);
-    etqK = Etiqueta(c, "etqK", "K = ", 183, 32, 19, 13);
-    edtK = Control<QLineEdit>(c, "edtK", 203, 28, 55, 21);
-    lisK = Control<QComboBox>(c, "lisK", 266, 28, 76, 21);
+    etqFormula->setMinimumWidth(etqFormula->fontMetrics().horizontalAdvance("00,000 n^0,00 (lg n)^0,00") + 8);
+    BarraK = Barra(this, "BarraK", 1000, 20, 50, QSlider::TicksAbove);
+    etqK = Etiqueta(this, "etqK", "K = ");
+    edtK = Caja(this, "edtK", "", "10000,0000");
+    lisK = Control<QComboBox>(this, "lisK");
     lisK->addItems({"Manual", "Auto Min", "Auto Max", "Auto Med"});
-    BarraA = Barra(c, "BarraA", 56, 200, 5, 100, QSlider::TicksBelow);
-    etqA = Etiqueta(c, "etqA", "a = ", 182, 55, 18, 13);
-    edtA = Control<QLineEdit>(c, "edtA", 203, 54, 55, 21);
-    chkPtoMedio = Control<QCheckBox>(c, "chkPtoMedio", 266, 53, 77, 17);
+    BarraA = Barra(this, "BarraA", 200, 5, 100, QSlider::TicksBelow);
+    etqA = Etiqueta(this, "etqA", "a = ");
+    edtA = Caja(this, "edtA", "", "10000,0000");
+    chkPtoMedio = Control<QCheckBox>(this, "chkPtoMedio");
     chkPtoMedio->setText("Pto. Medio");
-    BarraB = Barra(c, "BarraB", 83, 200, 5, 0, QSlider::TicksBelow);
-    etqB = Etiqueta(c, "etqB", "b = ", 182, 83, 18, 13);
-    edtB = Control<QLineEdit>(c, "edtB", 203, 80, 55, 21);
-    Bevel1 = Control<QFrame>(c, "Bevel1", 267, 84, 75, 47);
+    BarraB = Barra(this, "BarraB", 200, 5, 0, QSlider::TicksBelow);
+    etqB = Etiqueta(this, "etqB", "b = ");
+    edtB = Caja(this, "edtB", "", "10000,0000");
+    Bevel1 = Control<QFrame>(this, "Bevel1");
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Label3 = Etiqueta(c, "Label3", "Curva:", 280, 88, 40, 13);
-    udNumCurva = Arriba(c, "udNumCurva", "edtNumCurva", 279, 104, 48, 1, 2, 1, edtNumCurva);
+    Label3 = Etiqueta(Bevel1, "Label3", "Curva:");
+    udNumCurva = Arriba(Bevel1, "udNumCurva", "edtNumCurva", 1, 2, 1, edtNumCurva);
     udNumCurva->setToolTip("Número de curva");
-    chkUnir = Control<QCheckBox>(c, "chkUnir", 4, 111, 55, 17);
+    chkUnir = Control<QCheckBox>(this, "chkUnir");
     chkUnir->setText("Unir");
-    Label2 = Etiqueta(c, "Label2", "Máximo a y b:", 58, 113, 74, 13);
-    udMaxAB = Arriba(c, "udMaxAB", "edtMaxAB", 134, 108, 45, 1, 5, 2, edtMaxAB);
-    btnQuitar = Control<QPushButton>(c, "btnQuitar", 200, 106, 59, 23);
+    Label2 = Etiqueta(this, "Label2", "Máximo a y b:");
+    udMaxAB = Arriba(this, "udMaxAB", "edtMaxAB", 1, 5, 2, edtMaxAB);
+    btnQuitar = Control<QPushButton>(this, "btnQuitar");
     btnQuitar->setText("&Ocultar");
     // Enter belongs to the edit boxes, not to a default button.
     btnQuitar->setAutoDefault(false);
+
+    // Four columns: the track bars, their labels, their edit boxes, and the
+    // K mode, the midpoint and the curve number on the right.
+    auto* maxK = new QHBoxLayout;
+    maxK->addStretch();
+    maxK->addWidget(Label1);
+    maxK->addWidget(edtMaxK);
+    auto* curva = new QVBoxLayout(Bevel1);
+    curva->addWidget(Label3);
+    curva->addWidget(udNumCurva);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(chkUnir);
+    abajo->addStretch();
+    abajo->addWidget(Label2);
+    abajo->addWidget(udMaxAB);
+    auto* capa = new QGridLayout(this);
+    capa->setContentsMargins(4, 4, 4, 4);
+    capa->addLayout(maxK, 0, 0, 1, 2);
+    capa->addWidget(etqFormula, 0, 2, 1, 2);
+    const struct { QSlider* barra; QLabel* etq; QLineEdit* edt; } filas[3] = {
+        {BarraK, etqK, edtK}, {BarraA, etqA, edtA}, {BarraB, etqB, edtB}};
+    for (int f = 0; f < 3; f++) {
+        capa->addWidget(filas[f].barra, f + 1, 0);
+        capa->addWidget(filas[f].etq, f + 1, 1, Qt::AlignRight);
+        capa->addWidget(filas[f].edt, f + 1, 2);
+    }
+    capa->addWidget(lisK, 1, 3);
+    capa->addWidget(chkPtoMedio, 2, 3);
+    capa->addWidget(Bevel1, 3, 3, 2, 1);
+    capa->addLayout(abajo, 4, 0);
+    capa->addWidget(btnQuitar, 4, 2);
+    capa->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(BarraK, BarraA);
     setTabOrder(BarraA, BarraB);

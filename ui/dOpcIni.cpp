@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "controles.h"
 
@@ -29,41 +31,53 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgOpcIni");
     setWindowTitle("Opciones de inicialización");
-    FuenteDeDialogo(this);
-    setFixedSize(249, 323);
 
-    rgIni = Control<QGroupBox>(this, "rgIni", 12, 10, 223, 183);
+    rgIni = Control<QGroupBox>(this, "rgIni");
     rgIni->setTitle(" Tipo de Inicialización ");
     rgIniItems = new QButtonGroup(this);
+    auto* opciones = new QVBoxLayout(rgIni);
     const char* items[6] = {"Permutación al azar", "Valores al azar (rango = tamaño)",
                             "Valores al azar (rango <> tamaño)", "Ordenado", "Orden inverso",
                             "Casi ordenado (final desordenado)"};
     for (int i = 0; i < 6; i++) {
         auto* r = new QRadioButton(items[i], rgIni);
         r->setObjectName(QString("rgIniItem%1").arg(i));
-        r->setGeometry(8, 22 + i * 26, 213, 22);
         rgIniItems->addButton(r, i);
+        opciones->addWidget(r);
     }
     rgIniItems->button(0)->setChecked(true);
 
-    Etiqueta(this, "Label1", "Rango valores = ", 16, 206);
-    edtRan = Control<QLineEdit>(this, "edtRan", 104, 202, 50, 21);
-    edtRan->setText("1.0");
-    Etiqueta(this, "Label2", "* tamaño", 160, 206);
-    // Wider than the classic layout: the label needs the room at 8 points.
-    Etiqueta(this, "Label3", "Nº de elementos desordenados = ", 17, 236);
-    edtElemDes = Control<QLineEdit>(this, "edtElemDes", 192, 232, 37, 21);
-    edtElemDes->setText("5.0");
-    Etiqueta(this, "Label4", " % ", 230, 236);
-    Linea(this, "Bevel2", 4, 271, 241);
+    edtRan = Caja(this, "edtRan", "1.0", "-100,00");
+    edtElemDes = Caja(this, "edtElemDes", "5.0", "100,0");
+    auto* parametros = new QGridLayout;
+    parametros->addWidget(Etiqueta(this, "Label1", "Rango valores = "), 0, 0);
+    parametros->addWidget(edtRan, 0, 1);
+    parametros->addWidget(Etiqueta(this, "Label2", "* tamaño"), 0, 2);
+    parametros->addWidget(Etiqueta(this, "Label3", "Nº de elementos desordenados = "), 1, 0);
+    parametros->addWidget(edtElemDes, 1, 1);
+    parametros->addWidget(Etiqueta(this, "Label4", " % "), 1, 2);
+    parametros->setColumnStretch(3, 1);
 
-    BitBtn1 = Control<QPushButton>(this, "BitBtn1", 28, 285, 89, 25);
+    BitBtn1 = Control<QPushButton>(this, "BitBtn1");
     BitBtn1->setText("Aceptar");
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn1->setDefault(true);
-    BitBtn2 = Control<QPushButton>(this, "BitBtn2", 133, 285, 89, 25);
+    BitBtn2 = Control<QPushButton>(this, "BitBtn2");
     BitBtn2->setText("Cancelar");
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(BitBtn1);
+    botones->addWidget(BitBtn2);
+    botones->addStretch();
+
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(rgIni);
+    capa->addLayout(parametros);
+    capa->addWidget(Linea(this, "Bevel2"));
+    capa->addLayout(botones);
+    TamanoFijo(this);
+
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(rgIniItems, &QButtonGroup::idClicked, this, &TDlgOpcIni::rgIniClick);

@@ -1,6 +1,8 @@
 #include "dOpcPtos.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,39 +20,61 @@ TDlgPtos::TDlgPtos(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgPtos");
     setWindowTitle("Tamaños");
-    FuenteDeDialogo(this);
-    setFixedSize(281, 278);
 
-    Etiqueta(this, "Label1", "Valores de N:", 12, 10);
-    lisTam = Control<QListWidget>(this, "lisTam", 11, 28, 121, 194);
+    lisTam = Control<QListWidget>(this, "lisTam");
     lisTam->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lisTam->setUniformItemSizes(true);
-    btnBorrar = Control<QPushButton>(this, "btnBorrar", 144, 28, 122, 23);
+    lisTam->setMinimumWidth(lisTam->fontMetrics().horizontalAdvance("10000000") + 48);
+    btnBorrar = Control<QPushButton>(this, "btnBorrar");
     btnBorrar->setText("Borrar seleccionados");
-    edtNuevo = Control<QLineEdit>(this, "edtNuevo", 145, 62, 58, 21);
+    edtNuevo = Caja(this, "edtNuevo", "", "10000000");
     edtNuevo->setToolTip("Nuevo valor de N");
-    btnInsertar = Control<QPushButton>(this, "btnInsertar", 208, 61, 58, 23);
+    btnInsertar = Control<QPushButton>(this, "btnInsertar");
     btnInsertar->setText("Insertar");
 
-    GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 143, 92, 124, 132);
+    GroupBox1 = Control<QGroupBox>(this, "GroupBox1");
     GroupBox1->setTitle(" Crear rango ");
-    Etiqueta(GroupBox1, "Label2", "Mín:", 18, 23);
-    Etiqueta(GroupBox1, "Label3", "Máx:", 18, 50);
-    Etiqueta(GroupBox1, "Label4", "Inc:", 18, 77);
-    edtMin = Control<QLineEdit>(GroupBox1, "edtMin", 48, 20, 59, 21);
-    edtMin->setText("100");
-    edtMax = Control<QLineEdit>(GroupBox1, "edtMax", 48, 47, 59, 21);
-    edtMax->setText("10000");
-    edtInc = Control<QLineEdit>(GroupBox1, "edtInc", 48, 73, 59, 21);
-    edtInc->setText("500");
-    btnRango = Control<QPushButton>(GroupBox1, "btnRango", 16, 101, 92, 23);
+    edtMin = Caja(GroupBox1, "edtMin", "100", "10000000");
+    edtMax = Caja(GroupBox1, "edtMax", "10000", "10000000");
+    edtInc = Caja(GroupBox1, "edtInc", "500", "10000000");
+    btnRango = Control<QPushButton>(GroupBox1, "btnRango");
     btnRango->setText("Crear");
-    Linea(this, "Bevel1", 4, 232, 273);
-    BitBtn1 = Control<QPushButton>(this, "BitBtn1", 99, 245, 83, 25);
+    auto* rango = new QGridLayout(GroupBox1);
+    rango->addWidget(Etiqueta(GroupBox1, "Label2", "Mín:"), 0, 0);
+    rango->addWidget(edtMin, 0, 1);
+    rango->addWidget(Etiqueta(GroupBox1, "Label3", "Máx:"), 1, 0);
+    rango->addWidget(edtMax, 1, 1);
+    rango->addWidget(Etiqueta(GroupBox1, "Label4", "Inc:"), 2, 0);
+    rango->addWidget(edtInc, 2, 1);
+    rango->addWidget(btnRango, 3, 0, 1, 2);
+
+    BitBtn1 = Control<QPushButton>(this, "BitBtn1");
     BitBtn1->setText("Aceptar");
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn1->setDefault(true);
     for (QPushButton* b : {btnBorrar, btnInsertar, btnRango}) b->setAutoDefault(false);
+
+    auto* nuevo = new QHBoxLayout;
+    nuevo->addWidget(edtNuevo);
+    nuevo->addWidget(btnInsertar);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(btnBorrar);
+    derecha->addLayout(nuevo);
+    derecha->addWidget(GroupBox1);
+    derecha->addStretch();
+    auto* centro = new QGridLayout;
+    centro->addWidget(Etiqueta(this, "Label1", "Valores de N:"), 0, 0);
+    centro->addWidget(lisTam, 1, 0);
+    centro->addLayout(derecha, 1, 1);
+    auto* boton = new QHBoxLayout;
+    boton->addStretch();
+    boton->addWidget(BitBtn1);
+    boton->addStretch();
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(centro);
+    capa->addWidget(Linea(this, "Bevel1"));
+    capa->addLayout(boton);
+    TamanoFijo(this);
 
     setTabOrder(lisTam, btnBorrar);
     setTabOrder(btnBorrar, btnInsertar);

@@ -1,6 +1,9 @@
 #include "dPesos.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,25 +17,32 @@ TDlgPesos::TDlgPesos(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgPesos");
     setWindowTitle("Suma ponderada");
-    FuenteDeDialogo(this);
-    resize(192, 182);
-    GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 8, 8, 176, 110);
+    GroupBox1 = Control<QGroupBox>(this, "GroupBox1");
     GroupBox1->setTitle(" Pesos ");
+    auto* pesos = new QGridLayout(GroupBox1);
     // The defaults, written as the locale writes them, so that they read back.
     struct { const char* etiqueta; const char* texto; const char* nombre; double valor; QLineEdit*& edt; } filas[] = {
         {"Label5", "Comparación = ", "edtWCom", 1.0, edtWCom},
         {"Label6", "Movimiento = ", "edtWMov", 1.0, edtWMov},
         {"Label7", "Llamada rec. = ", "edtWRec", 5.0, edtWRec}};
-    int y = 24;
+    int fila = 0;
     for (auto& f : filas) {
-        Etiqueta(GroupBox1, f.etiqueta, f.texto, 10, y + 4);
-        f.edt = Control<QLineEdit>(GroupBox1, f.nombre, 110, y, 50, 21);
-        f.edt->setText(TextoReal(f.valor, 1));
-        y += 28;
+        f.edt = Caja(GroupBox1, f.nombre, TextoReal(f.valor, 1), "1000,00");
+        pesos->addWidget(Etiqueta(GroupBox1, f.etiqueta, f.texto), fila, 0);
+        pesos->addWidget(f.edt, fila++, 1);
     }
-    btnAceptar = Control<QPushButton>(this, "btnAceptar", 52, 128, 89, 25);
+    btnAceptar = Control<QPushButton>(this, "btnAceptar");
     btnAceptar->setText("Aceptar");
     btnAceptar->setDefault(true);
+    auto* boton = new QHBoxLayout;
+    boton->addStretch();
+    boton->addWidget(btnAceptar);
+    boton->addStretch();
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(GroupBox1);
+    capa->addLayout(boton);
+    // A sizeable window, as large as its contents ask at first.
+    adjustSize();
     connect(btnAceptar, &QPushButton::clicked, this, [this] { Manejar([this] { btnAceptarClick(); }); });
 }
 

@@ -303,13 +303,21 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
     p.fillRect(r, fondo);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const QFontMetricsF fm(p.font());
-    double arriba = r.top() + 6;
-    for (const QString& linea : FGrafico->FTitulo) {
-        p.setPen(Qt::black);
-        p.drawText(QRectF(r.left(), arriba, r.width(), fm.height()), Qt::AlignCenter, linea);
-        arriba += fm.height();
+    // The title lines as the 2D chart sets them: their font and columns.
+    p.setFont(FGrafico->FFuenteTitulo);
+    const QFontMetricsF ft(p.font());
+    const int columnas = FGrafico->FColumnasTitulo;
+    const int filas = (static_cast<int>(FGrafico->FTitulo.size()) + columnas - 1) / columnas;
+    p.setPen(Qt::black);
+    for (int k = 0; k < FGrafico->FTitulo.size(); k++) {
+        const int c = k / filas, f = k % filas;
+        const QRectF sitio(r.left() + c * r.width() / columnas, r.top() + 6 + f * ft.lineSpacing(), r.width() / columnas,
+                           ft.height());
+        p.drawText(sitio, (columnas == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, FGrafico->FTitulo[k]);
     }
+    const double arriba = r.top() + 6 + filas * ft.lineSpacing();
+    p.setFont(FGrafico->font());
+    const QFontMetricsF fm(p.font());
 
     std::vector<TSerie*> activas;
     for (TSerie* s : FGrafico->FSeries)
@@ -521,12 +529,28 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     FPlot->xAxis->setTicker(Marcas(false));
     FPlot->yAxis->setTicker(Marcas(false));
     FPlot->installEventFilter(this);
+    // The title lines above; below them the axes, with the legend beside
+    // them, where it never covers the data or the axis labels.
+    QCPAxisRect* ejes = FPlot->axisRect();
+    FPlot->plotLayout()->take(ejes);
+    FPlot->plotLayout()->simplify();
+    FTitulos = new QCPLayoutGrid;
+    FPlot->plotLayout()->addElement(0, 0, FTitulos);
+    FCuerpo = new QCPLayoutGrid;
+    FPlot->plotLayout()->addElement(1, 0, FCuerpo);
+    FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
+    FCuerpo->addElement(0, 0, ejes);
+    FCuerpo->setMargins(QMargins(0, 0, 6, 0));
+    // The legend at the top of a column of its own, as tall as its entries.
+    ejes->insetLayout()->take(FPlot->legend);
+    FLado = new QCPLayoutGrid;
+    FLado->addElement(0, 0, FPlot->legend);
+    FLado->addElement(1, 0, new QCPLayoutElement(FPlot));
+    FLado->setRowStretchFactor(0, 0.001);
     FPlot->legend->setVisible(false);
-    FPlot->legend->setBrush(QColor(255, 255, 255, 230));
-    FPlot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
-    FPlot->plotLayout()->insertRow(0);
-    FPlot->plotLayout()->addElement(0, 0, new QCPTextElement(FPlot, ""));
+    FPlot->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
     FTitulo = QStringList{""};
+    ColocarTitulo();
 
     struct TDef { const char* titulo; QColor color; TEstiloPuntero estilo; QColor relleno, contorno; };
     const TDef puntos[9] = {
@@ -562,8 +586,73 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
 void TGrafico::FijarTitulo(const QStringList& lineas)
 {
     FTitulo = lineas;
-    static_cast<QCPTextElement*>(FPlot->plotLayout()->element(0, 0))->setText(lineas.join('\n'));
+    ColocarTitulo();
     Redibujar();
+}
+
+// The title lines take at most a quarter of the chart's height: in a smaller
+// font when they need to, and in two columns when there are many.
+void TGrafico::ColocarTitulo()
+{
+    const int lineas = static_cast<int>(FTitulo.size());
+    const int alto = height() / 4, ancho = width() - 16;
+    auto Cabe = [&](const QFont& f, int columnas) {
+        const QFontMetrics fm(f);
+        int mayor = 0;
+        for (const QString& l : FTitulo) mayor = std::max(mayor, fm.horizontalAdvance(l));
+        return (lineas + columnas - 1) / columnas * fm.lineSpacing() <= alto && mayor * columnas <= ancho;
+    };
+    auto Elegir = [&] {
+        // One column down to 7 points, then two down to 6.
+        for (int columnas = 1; columnas <= std::min(2, lineas); columnas++)
+            for (qreal puntos = font().pointSizeF(); puntos >= 8 - columnas; puntos -= 0.5) {
+                QFont f = font();
+                f.setPointSizeF(puntos);
+                if (Cabe(f, columnas)) return std::make_pair(f, columnas);
+            }
+        QFont f = font();
+        f.setPointSizeF(6);
+        return std::make_pair(f, std::min(2, std::max(lineas, 1)));
+    };
+    std::tie(FFuenteTitulo, FColumnasTitulo) = Elegir();
+    FTitulos->clear();
+    const int filas = (lineas + FColumnasTitulo - 1) / FColumnasTitulo;
+    for (int c = 0; c < FColumnasTitulo; c++) {
+        auto* texto = new QCPTextElement(FPlot, FTitulo.mid(c * filas, filas).join('\n'), FFuenteTitulo);
+        texto->setTextFlags(FColumnasTitulo == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        FTitulos->addElement(0, c, texto);
+    }
+}
+
+void TGrafico::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    ColocarTitulo();
+    Redibujar();
+}
+
+// The legend, when it has entries, beside the axes, in as many columns as
+// its entries need to fit their height.
+void TGrafico::ColocarLeyenda()
+{
+    QCPLegend* leyenda = FPlot->legend;
+    const bool hay = leyenda->itemCount() > 0;
+    if (hay != FCuerpo->hasElement(0, 1)) {
+        if (hay) FCuerpo->addElement(0, 1, FLado);
+        else FCuerpo->take(FLado);
+        FCuerpo->simplify();
+        FCuerpo->setColumnStretchFactors(hay ? QList<double>{1, 0.001} : QList<double>{1});
+    }
+    leyenda->setVisible(hay);
+    if (!hay) return;
+    // As many entries in a column as the axes were high at the last replot.
+    const QMargins m = leyenda->margins();
+    const int alto = leyenda->item(0)->minimumOuterSizeHint().height() + leyenda->rowSpacing();
+    const int disponible = FCuerpo->rect().height() - m.top() - m.bottom() - 30;
+    const int filas = std::max(1, (disponible + leyenda->rowSpacing()) / std::max(1, alto));
+    if (filas == leyenda->wrap() && leyenda->fillOrder() == QCPLayoutGrid::foRowsFirst) return;
+    leyenda->setWrap(filas);
+    leyenda->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
 }
 
 void TGrafico::FijarVista3D(bool v)
@@ -680,13 +769,18 @@ void TGrafico::Actualizar()
     FPendiente = false;
     FUltimo.start();
     const auto medir = qScopeGuard([this] { FDuracion = FUltimo.elapsed(); });
-    FPlot->legend->setVisible(FPlot->legend->itemCount() > 0);
+    ColocarLeyenda();
     if (!FZoom && !FAnimacion) {
         const auto [x, y] = RangosCompletos();
         FPlot->xAxis->setRange(x);
         FPlot->yAxis->setRange(y);
     }
     FPlot->replot();
+    // The first replot at a new size lays the axes out: the legend then
+    // knows its height.
+    const int filas = FPlot->legend->wrap();
+    ColocarLeyenda();
+    if (FPlot->legend->wrap() != filas) FPlot->replot();
     if (FVista3D) FVista->update();
 }
 
@@ -752,6 +846,9 @@ void TGrafico::Dibujar(QCPPainter& p, QSize tam, const QColor& fondo)
 
 void TGrafico::Imprimir(QPrinter& impresora)
 {
+    // At the screen's resolution fonts keep the size they have against the
+    // chart; lines, pointers and texts stay vectors all the same.
+    impresora.setResolution(logicalDpiX());
     QCPPainter pintor(&impresora);
     const QRect pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
     // Drawn at the width of a large window and scaled to the page: texts come

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QCustomPlot;
+class QCPLayoutGrid;
 class QCPPainter;
 class QCPRange;
 class QIODevice;
@@ -111,6 +112,7 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     friend class TSerie;
@@ -121,6 +123,11 @@ private:
     TVista3D* FVista;
     std::vector<TSerie*> FSeries;
     QStringList FTitulo;
+    QCPLayoutGrid* FTitulos;  // one or two columns of title lines
+    QCPLayoutGrid* FCuerpo;   // the axes and the legend beside them
+    QCPLayoutGrid* FLado;     // the legend's column
+    QFont FFuenteTitulo;
+    int FColumnasTitulo = 1;
     bool FVista3D = false;
     bool FEscalaLog = false;
     bool FPendiente = false;
@@ -130,6 +137,8 @@ private:
     QVariantAnimation* FAnimacion = nullptr;
 
     void Actualizar();
+    void ColocarTitulo();
+    void ColocarLeyenda();
     void Dibujar(QCPPainter& p, QSize tam, const QColor& fondo);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     QString Pista(const QPoint& lugar) const;

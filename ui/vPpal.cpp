@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QAbstractButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -70,9 +71,6 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(imagenes);  // the images live in a static library
     setWindowTitle("Vartelo");
-    resize(638, 450);
-    if (QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
 
     Chart1 = new TGrafico(this);
     Chart1->setObjectName("Chart1");
@@ -89,6 +87,7 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
         Curva1Click();
     };
     connect(DlgLeyes, &TDlgLeyes::Cerrado, this, [this] { Leyes1->setChecked(false); });
+    Dimensionar();
 }
 
 TVentPpal::~TVentPpal()
@@ -243,20 +242,18 @@ void TVentPpal::CrearBarra()
     lisAlgs = new QListWidget(ToolBar1);
     lisAlgs->setObjectName("lisAlgs");
     lisAlgs->setToolTip("Algoritmo(s)");
-    lisAlgs->setFixedSize(156, 21);
     lisAlgs->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     lisAlgs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lisAlgs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lisAlgs->setUniformItemSizes(true);
     lisAlgs->setFrameShape(QFrame::Box);
-    lisAlgs->setStyleSheet("QListWidget::item { height: 17px; padding: 0px; }");
     ToolBar1->addWidget(lisAlgs);
     Separador();
 
     lisMedida = new QComboBox(ToolBar1);
     lisMedida->setObjectName("lisMedida");
     lisMedida->setToolTip("Operación medida");
-    lisMedida->setFixedWidth(116);
+    lisMedida->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lisMedida->addItems({"Comparaciones", "Movimientos", "Llam. recursivas", "Llam. pendientes", "Suma ponderada"});
     ToolBar1->addWidget(lisMedida);
     Label3 = new QLabel(" ", ToolBar1);
@@ -282,18 +279,35 @@ void TVentPpal::CrearBarraEstado()
         FPaneles[i]->setObjectName(QString("Panel%1").arg(i));
         FPaneles[i]->setFrameShape(QFrame::Panel);
         FPaneles[i]->setFrameShadow(QFrame::Sunken);
-        if (i < 2) {
-            FPaneles[i]->setFixedWidth(100);
-            FPaneles[i]->setAlignment(Qt::AlignCenter);
-        } else {
-            FPaneles[i]->setMinimumWidth(50);
-        }
+        if (i < 2) FPaneles[i]->setAlignment(Qt::AlignCenter);
         // The last panel takes the rest: it tells what a long measurement is doing.
         StatusBar1->addPermanentWidget(FPaneles[i], i == 2 ? 1 : 0);
     }
 }
 
 QString TVentPpal::TextoPanel(int i) const { return FPaneles[i]->text(); }
+
+// Sizes from the contents and the font in use: the algorithm list shows its
+// longest name whole, one entry high; the panels hold their longest texts;
+// the window has room for the tool bar in one row and for nine series, as
+// far as the screen allows.
+void TVentPpal::Dimensionar()
+{
+    const int marco = 2 * lisAlgs->frameWidth();
+    lisAlgs->setFixedSize(lisAlgs->sizeHintForColumn(0) + lisAlgs->verticalScrollBar()->sizeHint().width() + marco + 4,
+                          lisAlgs->sizeHintForRow(0) + marco);
+    const QFontMetrics fm(FPaneles[0]->font());
+    FPaneles[0]->setMinimumWidth(fm.horizontalAdvance("Iteración: 000000") + 16);
+    FPaneles[1]->setMinimumWidth(fm.horizontalAdvance("N = 10000000") + 16);
+    FPaneles[2]->setMinimumWidth(fm.horizontalAdvance("Midiendo Ordenación Burbuja (sac), N = 10000 (50/50): 59 min 59 s") + 16);
+
+    const QRect pantalla = screen()->availableGeometry();
+    const int ancho = std::max({638, ToolBar1->sizeHint().width() + 16, fm.averageCharWidth() * 140});
+    QSize tam(ancho, std::max(450, ancho * 7 / 10));
+    tam = tam.boundedTo(pantalla.size() - QSize(16, 48));  // the window manager's frame
+    resize(tam);
+    move(pantalla.center() - rect().center());
+}
 
 void TVentPpal::FormCreate()
 {
@@ -305,6 +319,7 @@ void TVentPpal::FormCreate()
         FAlgs->NombreAlgoritmo(i, nombre);
         auto* item = new QListWidgetItem(QString::fromStdString(nombre), lisAlgs);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setToolTip(item->text());
         item->setCheckState(Qt::Unchecked);
     }
     lisAlgs->setCurrentRow(0);

@@ -125,6 +125,7 @@ private:
     void CrearAcciones();
     void CrearBarra();
     void CrearBarraEstado();
+    void Dimensionar();
     QAction* CrearAccion(const char* nombre, const QString& titulo, const QString& categoria,
                          const QString& pista, int imagen);
 

@@ -1,0 +1,132 @@
+// Every text of every window and dialog is shown whole, in the C and the
+// Spanish locale and at more than one font size.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "aplicacion.h"
+#include "ventana.h"
+
+namespace {
+
+// The widgets under raiz whose text is wider than the room they have, as
+// "name: text".
+QStringList Recortados(QWidget* raiz)
+{
+    QStringList malos;
+    auto Mal = [&](QWidget* w, const QString& texto) { malos << w->objectName() + ": " + texto; };
+    QList<QWidget*> todos = raiz->findChildren<QWidget*>();
+    todos.prepend(raiz);
+    for (QWidget* w : todos) {
+        if (!w->isVisibleTo(raiz)) continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().trimmed().isEmpty()) {
+            int mayor = 0;
+            for (const QString& linea : l->text().split('\n')) mayor = std::max(mayor, fm.horizontalAdvance(linea));
+            if (mayor > l->contentsRect().width() - 2 * l->margin()) Mal(w, l->text());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolButton*>(w)) {
+            if (!b->text().isEmpty() && b->width() < b->sizeHint().width()) Mal(w, b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (fm.horizontalAdvance(g->title()) + 16 > g->width()) Mal(w, g->title());
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->width() < c->sizeHint().width()) Mal(w, c->currentText());
+        } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < lw->count(); i++)
+                if (lw->sizeHintForIndex(lw->model()->index(i, 0)).width() > lw->viewport()->width())
+                    Mal(w, lw->item(i)->text());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QMargins m = e->textMargins();
+            if (fm.horizontalAdvance(e->text()) + m.left() + m.right() + 4 > e->contentsRect().width()) Mal(w, e->text());
+        } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int f = 0; f < t->rowCount(); f++)
+                for (int c = 0; c < t->columnCount(); c++) {
+                    const QTableWidgetItem* item = t->item(f, c);
+                    if (!item || item->text().isEmpty()) continue;
+                    int ancho = 0;
+                    for (int k = c; k < c + t->columnSpan(f, c); k++) ancho += t->columnWidth(k);
+                    if (fm.horizontalAdvance(item->text()) + 6 > ancho) Mal(w, item->text());
+                }
+        }
+    }
+    // The window manager writes the caption in bold beside its buttons.
+    if (raiz->isWindow() && !raiz->windowTitle().isEmpty()) {
+        QFont negrita = raiz->font();
+        negrita.setBold(true);
+        if (QFontMetrics(negrita).horizontalAdvance(raiz->windowTitle()) + 100 > raiz->width())
+            Mal(raiz, raiz->windowTitle());
+    }
+    return malos;
+}
+
+}  // namespace
+
+#define SIN_RECORTES(lista) \
+    do { \
+        const QStringList l = (lista); \
+        QVERIFY2(l.isEmpty(), qPrintable(l.join(" | "))); \
+    } while (0)
+
+class TPruebaLegibilidad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void todoSeLee_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<int>("puntos");
+        for (const char* local : {"C", "es_ES"})
+            for (int puntos : {0, 11}) QTest::newRow(qPrintable(QString("%1 %2").arg(local).arg(puntos))) << local << puntos;
+    }
+
+    void todoSeLee()
+    {
+        QFETCH(QString, local);
+        QFETCH(int, puntos);
+        QLocale::setDefault(local == "C" ? QLocale::c() : QLocale(local));
+        TraducirQt(*QCoreApplication::instance());
+        const QFont antes = QApplication::font();
+        if (puntos > 0) {
+            QFont f = antes;
+            f.setPointSize(puntos);
+            QApplication::setFont(f);
+        }
+        const auto volver = qScopeGuard([antes] { QApplication::setFont(antes); });
+        TVentanas w;
+        TVentPpal* v = w.v;
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        SIN_RECORTES(Recortados(v));
+        QVERIFY(v->ToolBar1->width() >= v->ToolBar1->sizeHint().width());
+        for (int i = 0; i < v->lisAlgs->count(); i++)
+            QCOMPARE(v->lisAlgs->item(i)->toolTip(), v->lisAlgs->item(i)->text());
+
+        v->Curva1->trigger();
+        SIN_RECORTES(Recortados(DlgCurva));
+        Marcar(v, 0);
+        Marcar(v, 6);
+        Paso(w);
+        v->Leyes1->trigger();
+        SIN_RECORTES(Recortados(DlgLeyes));
+
+        QStringList malos;
+        for (auto [dialogo, accion] : {std::pair<QWidget*, QAction*>{DlgOpcIni, v->ActOpcIni},
+                                       {DlgPtos, v->ActOpcPtos}, {DlgPesos, v->ActOpcPesos}}) {
+            AlAbrir(dialogo, [&](QWidget* d) {
+                malos << Recortados(d);
+                static_cast<QDialog*>(d)->reject();
+            });
+            accion->trigger();
+        }
+        SIN_RECORTES(malos);
+    }
+};
+
+QTEST_MAIN(TPruebaLegibilidad)
+#include "legibilidad_test.moc"
