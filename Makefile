@@ -2,40 +2,59 @@
 # Both install what is missing first (Debian packages, see scripts/preparar).
 
 BUILD ?= build
-# The engine and its tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the engine's fuzzer (clang): both part of `make test`.
+# The engine and the experiment with their tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the engine's fuzzer (clang): both part of
+# `make test`.
 SAN_BUILD ?= build-san
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SEGUNDOS ?= 60
+PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all preparar build run test bench fuzz clean
+.PHONY: all preparar preparar-pruebas programa build run install deb test bench fuzz clean
 
 all: build
 
 preparar:
 	@scripts/preparar
 
+preparar-pruebas:
+	@scripts/preparar pruebas
+
 $(BUILD)/CMakeCache.txt: | preparar
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-build: preparar $(BUILD)/CMakeCache.txt
+# Only what the program needs.
+programa: preparar $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target Vartelo
+
+# Everything, tests included: they are configured once their tools are there.
+build: preparar-pruebas $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: programa
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "Vartelo necesita una pantalla gráfica y no hay ninguna (DISPLAY está vacío)."; \
-	  echo "Sin pantalla, ejecútelo bajo un servidor X virtual:"; \
-	  echo "  apt-get install -y xvfb && xvfb-run -a -s '-screen 0 1280x800x24' $(BUILD)/app/Vartelo"; \
-	else \
-	  $(BUILD)/app/Vartelo; \
+	  echo "Vartelo necesita una pantalla gráfica y aquí no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías)."; \
+	  echo "El programa ya está compilado en $(BUILD)/app/vartelo. Para usarlo:"; \
+	  echo "  - desde un terminal abierto en el escritorio de esta máquina:  make run"; \
+	  echo "  - desde otro equipo con escritorio, conectándose con  ssh -X usuario@esta-máquina"; \
+	  echo "    y ejecutando allí  make run  (o $(BUILD)/app/vartelo)."; \
+	  exit 1; \
 	fi
+	$(BUILD)/app/vartelo
 
-$(SAN_BUILD)/CMakeCache.txt: | preparar
+install: programa
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: programa
+	cd $(BUILD) && cpack -G DEB
+
+$(SAN_BUILD)/CMakeCache.txt: | preparar-pruebas
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARTELO_SOLO_MOTOR=ON -DVARTELO_SANEAR=ON
 
-$(FUZZ_BUILD)/CMakeCache.txt: | preparar
+$(FUZZ_BUILD)/CMakeCache.txt: | preparar-pruebas
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARTELO_SOLO_MOTOR=ON \
 	  -DVARTELO_FUZZ=ON
 
@@ -55,6 +74,7 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	  corpus $(CURDIR)/tests/fuzz/semillas
 
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target vartelo_bench grafico_bench
 	$(BUILD)/bench/vartelo_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/grafico_bench
 

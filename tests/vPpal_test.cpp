@@ -11,10 +11,12 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolTip>
 #include <qcustomplot.h>
 
 #include "aplicacion.h"
+#include "dAyuda.h"
 #include "ventana.h"
 
 // The chart's insides: its axes, and where a value is drawn.
@@ -743,6 +745,22 @@ private slots:
         QVERIFY(!leyenda.intersects(ejes));
         QVERIFY(g->rect().contains(leyenda));
         QVERIFY(w.v->size().width() <= w.v->screen()->availableGeometry().width());
+    }
+
+    // F1, or the menu's item, opens the guide: every key and every command of
+    // a lab session is in it.
+    void ayuda()
+    {
+        TVentanas w;
+        QCOMPARE(w.v->ActAyuda->shortcut(), QKeySequence(Qt::Key_F1));
+        w.v->Ayuda1->trigger();
+        auto* ayuda = w.v->findChild<TDlgAyuda*>();
+        QVERIFY(ayuda && ayuda->isVisible());
+        const QString guia = ayuda->txtGuia->toPlainText();
+        for (const char* texto : {"F1", "F2", "F3", "F4", "F5", "F10", "Esc", "Ctrl+C", "Ctrl+E", "Ctrl+S",
+                                  "Congele", "Curva..", "Escala logarítmica", "Ajuste de leyes", "Clic derecho",
+                                  "arrastre", "Comparaciones", "Movimientos", "Llam. pendientes", "Suma ponderada"})
+            QVERIFY2(guia.contains(QString::fromUtf8(texto)), texto);
     }
 
     // Resting on a point tells what is there; a right-click opens the menu.

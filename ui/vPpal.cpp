@@ -27,6 +27,7 @@
 
 #include "aplicacion.h"
 #include "curvas.h"
+#include "dAyuda.h"
 #include "dCurva.h"
 #include "dOpcIni.h"
 #include "dLeyes.h"
@@ -71,6 +72,7 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(imagenes);  // the images live in a static library
     setWindowTitle("Vartelo");
+    setWindowIcon(QIcon(":/imagenes/vartelo.svg"));
 
     Chart1 = new TGrafico(this);
     Chart1->setObjectName("Chart1");
@@ -128,6 +130,7 @@ void TVentPpal::CrearAcciones()
                                    "Guardar los datos del gráfico en un archivo CSV", -1);
     ActGuardarImagen = CrearAccion("ActGuardarImagen", "Guardar imagen..", "Datos",
                                    "Guardar el gráfico como imagen PNG, SVG o PDF", -1);
+    ActAyuda = CrearAccion("ActAyuda", "Ayuda", "Principal", "Guía de uso de Vartelo", -1);
 
     ActPaso->setShortcut(Qt::Key_F2);
     ActEjecutar->setShortcut(Qt::Key_F3);
@@ -138,6 +141,7 @@ void TVentPpal::CrearAcciones()
     ActCopiarDatos->setShortcut(Qt::CTRL | Qt::Key_C);
     ActExportarDatos->setShortcut(Qt::CTRL | Qt::Key_E);
     ActGuardarImagen->setShortcut(Qt::CTRL | Qt::Key_S);
+    ActAyuda->setShortcut(Qt::Key_F1);
     // The action toggles its own check mark before its handler runs.
     ActNube->setCheckable(true);
     ActNube->setChecked(true);
@@ -159,6 +163,8 @@ void TVentPpal::CrearAcciones()
     ConectarYa(ActPausar, &TVentPpal::ActPausarExecute);
     ConectarYa(ActDetener, &TVentPpal::ActDetenerExecute);
     ConectarYa(ActCancelar, &TVentPpal::ActCancelarExecute);
+    // Reading the guide changes nothing: it opens at once, also while measuring.
+    ConectarYa(ActAyuda, &TVentPpal::ActAyudaExecute);
     Conectar(ActOpcPesos, &TVentPpal::ActOpcPesosExecute);
     Conectar(ActCopiarDatos, &TVentPpal::ActCopiarDatosExecute);
     Conectar(ActExportarDatos, &TVentPpal::ActExportarDatosExecute);
@@ -188,6 +194,12 @@ void TVentPpal::CrearAcciones()
     for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, Leyes1}) a->setCheckable(true);
     PopupMenu1->addSeparator()->setObjectName("N2");
     PopupMenu1->addActions({ActCopiarDatos, ActExportarDatos, ActGuardarImagen});
+    PopupMenu1->addSeparator()->setObjectName("N3");
+    Ayuda1 = PopupMenu1->addAction("Ayuda");
+    Ayuda1->setObjectName("Ayuda1");
+    Ayuda1->setShortcut(Qt::Key_F1);  // shown in the menu; the key itself is ActAyuda's
+    Ayuda1->setShortcutContext(Qt::WidgetShortcut);
+    connect(Ayuda1, &QAction::triggered, ActAyuda, &QAction::trigger);
     Conectar(Curva1, &TVentPpal::Curva1Click);
     Conectar(Mostrarcomopuntos1, &TVentPpal::Mostrarcomopuntos1Click);
     Conectar(Mostrarmedia1, &TVentPpal::Mostrarmedia1Click);
@@ -534,6 +546,14 @@ void TVentPpal::ActDetenerExecute()
 }
 
 void TVentPpal::ActCancelarExecute() { FExperimento->Cancelar(); }
+
+void TVentPpal::ActAyudaExecute()
+{
+    if (!FAyuda) FAyuda = new TDlgAyuda(this);
+    FAyuda->show();
+    FAyuda->raise();
+    FAyuda->activateWindow();
+}
 
 void TVentPpal::ActNubeExecute()
 {

@@ -12,6 +12,7 @@
 #include "uAlgs.h"
 
 class QAction;
+class TDlgAyuda;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -50,6 +51,7 @@ public:
     QAction* ActCopiarDatos;
     QAction* ActExportarDatos;
     QAction* ActGuardarImagen;
+    QAction* ActAyuda;
 
     QAction* Curva1;
     QAction* N1;
@@ -58,6 +60,7 @@ public:
     QAction* N3D1;
     QAction* EscalaLog1;
     QAction* Leyes1;
+    QAction* Ayuda1;
 
     // Text of status bar panel i (0..2).
     QString TextoPanel(int i) const;
@@ -78,6 +81,7 @@ public:
     void ActCopiarDatosExecute();
     void ActExportarDatosExecute();
     void ActGuardarImagenExecute();
+    void ActAyudaExecute();
     void lisAlgsClickCheck(QListWidgetItem* item);
     void lisMedidaChange();
     void Mostrarcomopuntos1Click();
@@ -119,6 +123,7 @@ private:
     bool FCongelar = false, FDescongelar = false;  // their states when the Run began
     std::array<int, 10> FPuntosAntes{};  // points of each live series when the iteration began
     bool FCerrar = false;      // the window was closed during an iteration
+    TDlgAyuda* FAyuda = nullptr;  // created when first asked for
 
     void FormCreate();
     void FormDestroy();

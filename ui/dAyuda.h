@@ -1,0 +1,15 @@
+// The guide: what the program is for, a lab session step by step, the keys,
+// the mouse and what each measure counts. A window of its own, in Spanish.
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+class TDlgAyuda : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgAyuda(QWidget* parent = nullptr);
+
+    QTextBrowser* txtGuia;
+};
