@@ -8,18 +8,9 @@
 #include "curvas.h"
 #include "experimento.h"
 #include "leyes.h"
+#include "mensaje.h"
 
 namespace {
-
-std::string Mensaje(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EVartelo& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // Stands for the window: counts the worker's calls and waits for them.
 struct TEspera {

@@ -9,21 +9,12 @@
 #include <thread>
 
 #include "acceso.h"
+#include "mensaje.h"
 
 using A = TAccesoPruebas;
 using Claves = std::vector<std::int32_t>;
 
 namespace {
-
-std::string Mensaje(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EVartelo& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::vector<int> Lista(const TAlgoritmos& m)
 {

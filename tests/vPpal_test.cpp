@@ -34,25 +34,25 @@ struct TAccesoGrafico {
 class TPruebaVentPpal : public QObject {
     Q_OBJECT
 
-    // Point cloud off, sorted keys and the list 10, 20, 30: every value is known.
-    static void Pequena(TVentanas& w)
+    // Point cloud off, keys of the given kind, the sizes minimo..maximo by
+    // incremento, and the statistics resized as the sizes command does.
+    static void Preparar(TVentanas& w, TTipoIni tipo, int minimo, int maximo, int incremento)
     {
         w.v->ActNube->trigger();
-        w.a.Algs().FijarInicializacion(tiOrdenado, -1);
-        w.a.Algs().CrearTams(10, 30, 10);
-        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
-        w.v->ActOpcPtosExecute();  // resizes the statistics as the sizes command does
-    }
-
-    // Insertion and merge sort on 50 000 to 200 000 keys, point cloud off: an
-    // iteration is over at once on sorted keys and takes seconds on reversed ones.
-    static void Larga(TVentanas& w)
-    {
-        w.v->ActNube->trigger();
-        w.a.Algs().FijarInicializacion(tiOrdenado, -1);
-        w.a.Algs().CrearTams(50000, 200000, 50000);
+        w.a.Algs().FijarInicializacion(tipo, -1);
+        w.a.Algs().CrearTams(minimo, maximo, incremento);
         AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
         w.v->ActOpcPtosExecute();
+    }
+
+    // Sorted keys and the list 10, 20, 30: every value is known.
+    static void Pequena(TVentanas& w) { Preparar(w, tiOrdenado, 10, 30, 10); }
+
+    // Insertion and merge sort on 50 000 to 200 000 keys: an iteration is over
+    // at once on sorted keys and takes seconds on reversed ones.
+    static void Larga(TVentanas& w)
+    {
+        Preparar(w, tiOrdenado, 50000, 200000, 50000);
         Marcar(w.v, 0);
         Marcar(w.v, 6);
     }
@@ -682,11 +682,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         TVentanas w;
-        w.v->ActNube->trigger();
-        w.a.Algs().FijarInicializacion(tiInverso, -1);
-        w.a.Algs().CrearTams(100, 2000, 100);
-        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
-        w.v->ActOpcPtosExecute();
+        Preparar(w, tiInverso, 100, 2000, 100);
         Marcar(w.v, 0);
         Marcar(w.v, 6);
         Paso(w);
@@ -768,11 +764,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         TVentanas w;
-        w.v->ActNube->trigger();
-        w.a.Algs().FijarInicializacion(tiInverso, -1);
-        w.a.Algs().CrearTams(1000, 3000, 1000);
-        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
-        w.v->ActOpcPtosExecute();
+        Preparar(w, tiInverso, 1000, 3000, 1000);
         Marcar(w.v, 0);
         w.v->resize(800, 500);
         w.v->show();

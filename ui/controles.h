@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -40,6 +41,16 @@ inline QFrame* Linea(QWidget* padre, const char* nombre)
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
     return f;
+}
+
+// Buttons side by side, in the middle of a row.
+inline QHBoxLayout* Centrados(std::initializer_list<QWidget*> botones)
+{
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    for (QWidget* b : botones) fila->addWidget(b);
+    fila->addStretch();
+    return fila;
 }
 
 // A dialog of fixed size: the size its layout asks for, and at least as

@@ -65,17 +65,11 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     BitBtn2 = Control<QPushButton>(this, "BitBtn2");
     BitBtn2->setText("Cancelar");
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(BitBtn1);
-    botones->addWidget(BitBtn2);
-    botones->addStretch();
-
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(rgIni);
     capa->addLayout(parametros);
     capa->addWidget(Linea(this, "Bevel2"));
-    capa->addLayout(botones);
+    capa->addLayout(Centrados({BitBtn1, BitBtn2}));
     TamanoFijo(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

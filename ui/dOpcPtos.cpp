@@ -66,14 +66,10 @@ TDlgPtos::TDlgPtos(QWidget* parent) : QDialog(parent)
     centro->addWidget(Etiqueta(this, "Label1", "Valores de N:"), 0, 0);
     centro->addWidget(lisTam, 1, 0);
     centro->addLayout(derecha, 1, 1);
-    auto* boton = new QHBoxLayout;
-    boton->addStretch();
-    boton->addWidget(BitBtn1);
-    boton->addStretch();
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(centro);
     capa->addWidget(Linea(this, "Bevel1"));
-    capa->addLayout(boton);
+    capa->addLayout(Centrados({BitBtn1}));
     TamanoFijo(this);
 
     setTabOrder(lisTam, btnBorrar);

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,13 +33,9 @@ TDlgPesos::TDlgPesos(QWidget* parent) : QDialog(parent)
     btnAceptar = Control<QPushButton>(this, "btnAceptar");
     btnAceptar->setText("Aceptar");
     btnAceptar->setDefault(true);
-    auto* boton = new QHBoxLayout;
-    boton->addStretch();
-    boton->addWidget(btnAceptar);
-    boton->addStretch();
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(GroupBox1);
-    capa->addLayout(boton);
+    capa->addLayout(Centrados({btnAceptar}));
     // A sizeable window, as large as its contents ask at first.
     adjustSize();
     connect(btnAceptar, &QPushButton::clicked, this, [this] { Manejar([this] { btnAceptarClick(); }); });

@@ -697,41 +697,41 @@ bool TGrafico::eventFilter(QObject* objeto, QEvent* evento)
 // drawn last; on a line, the nearer end of the stretch under the pointer.
 QString TGrafico::Pista(const QPoint& lugar) const
 {
-    constexpr double Cerca = 5;
     const QPointF l(lugar);
-    auto Distancia = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
     const TSerie* mejor = nullptr;
     QPointF punto;
-    double menor = Cerca;
+    double menor = 5;  // pixels
+    // The value drawn at pixel, if it lies nearer than any so far.
+    auto Proponer = [&](const QPointF& pixel, const TSerie* s, const QPointF& valor) {
+        const double d = std::hypot(pixel.x() - l.x(), pixel.y() - l.y());
+        if (d > menor) return;
+        menor = d;
+        mejor = s;
+        punto = valor;
+    };
     for (const TSerie* s : FSeries) {
         if (!s->Activa()) continue;
         if (s->FNube) {
-            for (const QPointF& p : s->FNube->FPuntos) {
-                const double d = Distancia(s->FNube->Proyectar(p), l);
-                if (d <= menor) std::tie(menor, mejor, punto) = std::make_tuple(d, s, p);
-            }
+            for (const QPointF& p : s->FNube->FPuntos) Proponer(s->FNube->Proyectar(p), s, p);
             continue;
         }
         for (int i = 0; i < s->NumPuntos(); i++) {
             const QPointF p(s->X(i), s->Y(i));
             const QPointF a = s->FLinea->coordsToPixels(p.x(), p.y());
-            if (Distancia(a, l) <= menor) std::tie(menor, mejor, punto) = std::make_tuple(Distancia(a, l), s, p);
+            Proponer(a, s, p);
             if (i + 1 == s->NumPuntos()) break;
             // Over the stretch to the next point: its nearer end.
             const QPointF q(s->X(i + 1), s->Y(i + 1));
-            const QPointF b = s->FLinea->coordsToPixels(q.x(), q.y());
-            const QPointF ab = b - a;
+            const QPointF ab = s->FLinea->coordsToPixels(q.x(), q.y()) - a;
             const double largo2 = QPointF::dotProduct(ab, ab);
             if (largo2 == 0) continue;
             const double t = std::clamp(QPointF::dotProduct(l - a, ab) / largo2, 0.0, 1.0);
-            if (Distancia(a + t * ab, l) <= menor)
-                std::tie(menor, mejor, punto) = std::make_tuple(Distancia(a + t * ab, l), s, t < 0.5 ? p : q);
+            Proponer(a + t * ab, s, t < 0.5 ? p : q);
         }
     }
     if (!mejor) return {};
     return QString("%1 — N = %2: %3").arg(mejor->Descripcion(), TextoAgrupado(punto.x()), TextoValor(punto.y()));
 }
-
 
 // Full view: every active point in sight, with room for the pointers at the
 // edges to be drawn whole.

@@ -1,13 +1,14 @@
 #include "vPpal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QFileInfo>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,22 +16,21 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QAbstractButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QScopeGuard>
-#include <QTimer>
 #include <chrono>
 
 #include "aplicacion.h"
 #include "curvas.h"
 #include "dAyuda.h"
 #include "dCurva.h"
-#include "dOpcIni.h"
 #include "dLeyes.h"
+#include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
 #include "leyes.h"
