@@ -66,6 +66,16 @@ QString TextoDuracion(qint64 segundos)
     return QString("%1 h %2 min").arg(segundos / 3600).arg(segundos % 3600 / 60);
 }
 
+// The weights of the weighted sum as the title writes them, when they are not
+// the defaults: "2·C+1·M+5·L".
+QString TextoPesos(const std::array<double, 3>& pesos)
+{
+    if (pesos == std::array<double, 3>{1.0, 1.0, 5.0}) return {};
+    const QLocale local;
+    return QString("%1·C+%2·M+%3·L")
+        .arg(local.toString(pesos[0], 'g', 6), local.toString(pesos[1], 'g', 6), local.toString(pesos[2], 'g', 6));
+}
+
 }  // namespace
 
 TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
@@ -361,7 +371,8 @@ void TVentPpal::closeEvent(QCloseEvent* evento)
         evento->ignore();
         return;
     }
-    DlgCurva->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{DlgCurva, DlgLeyes, FAyuda})
+        if (w) w->hide();
     evento->accept();
 }
 
@@ -565,16 +576,6 @@ void TVentPpal::ActNubeExecute()
 
 // ---------------------------------------------------------------------------
 // Selection and presentation
-
-// The weights of the weighted sum as the title writes them, when they are not
-// the defaults: "2·C+1·M+5·L".
-QString TextoPesos(const std::array<double, 3>& pesos)
-{
-    if (pesos == std::array<double, 3>{1.0, 1.0, 5.0}) return {};
-    const QLocale local;
-    return QString("%1·C+%2·M+%3·L")
-        .arg(local.toString(pesos[0], 'g', 6), local.toString(pesos[1], 'g', 6), local.toString(pesos[2], 'g', 6));
-}
 
 QString TVentPpal::TextoMedida() const
 {
