@@ -649,9 +649,8 @@ void TGrafico::ColocarLeyenda()
     const QMargins m = leyenda->margins();
     const int alto = leyenda->item(0)->minimumOuterSizeHint().height() + leyenda->rowSpacing();
     const int disponible = FCuerpo->rect().height() - m.top() - m.bottom() - 30;
-    const int filas = std::max(1, (disponible + leyenda->rowSpacing()) / std::max(1, alto));
-    if (filas == leyenda->wrap() && leyenda->fillOrder() == QCPLayoutGrid::foRowsFirst) return;
-    leyenda->setWrap(filas);
+    leyenda->setWrap(std::max(1, (disponible + leyenda->rowSpacing()) / std::max(1, alto)));
+    // Entries taken out leave no holes: they are laid out afresh.
     leyenda->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
 }
 
