@@ -449,6 +449,8 @@ void TVentPpal::TerminarIteracion(const TNovedades& n)
     EstadoMedida();
     ActualizarLeyes();
     if (FCerrar) {
+        // What waited for the measurement goes with the window.
+        TCompuerta::Vaciar();
         if (FEjecutando) TerminarEjecucion();
         close();
         return;
