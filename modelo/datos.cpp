@@ -4,19 +4,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
-#include <cmath>
+
+#include "numeros.h"
 
 namespace {
 
-// The fewest decimals, up to six, that the value needs.
-QString TextoDato(double v)
-{
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    int d = 0;
-    while (d < 6 && std::fabs(std::round(v * std::pow(10.0, d)) - v * std::pow(10.0, d)) > 1e-6) d++;
-    return local.toString(v, 'f', d);
-}
+// No grouping, and only the decimals the value needs.
+QString TextoDato(double v) { return TextoReal(v, Decimales(v)); }
 
 QString Campo(const QString& texto, QChar separador)
 {

@@ -47,7 +47,8 @@ QString PotenciaDeDiez(double v)
     return QLocale().toString(m, 'g', 6) + QChar(0xB7) + "10" + Superindice(e);
 }
 
-// The fewest decimals, up to six, that write v exactly enough.
+}  // namespace
+
 int Decimales(double v)
 {
     for (int d = 0; d < 6; d++) {
@@ -56,8 +57,6 @@ int Decimales(double v)
     }
     return 6;
 }
-
-}  // namespace
 
 QString TextoAgrupado(double valor, int decimales)
 {

@@ -10,6 +10,9 @@
 // Like "%.<decimales>f": no thousands separators.
 QString TextoReal(double valor, int decimales);
 
+// The fewest decimals, up to six, that write v exactly enough.
+int Decimales(double v);
+
 // Digits grouped as the locale groups them: "43.210" and "4123" in Spanish,
 // where four digits stay together; no grouping in the C locale.
 QString TextoAgrupado(double valor, int decimales = 0);
