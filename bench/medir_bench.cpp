@@ -1,11 +1,16 @@
 // make bench: one table, every row from the same run.
 //  - Medir/a/n: one whole measurement (generation, sort, order check).
-//  - Sobrecoste/a: the engine's sort against the same steps without counters,
-//    on the same random permutations; "razon" is the engine's best time over
-//    the plain sort's best time.
-//  - DosTercios/n: the engine's two-thirds sort against its plain recursive
-//    form; "veces" is how many times faster the engine is.
-//  - IteracionDosTercios: one iteration of it over the default list.
+//  - Sobrecoste/a: the sort with the counting policy against the same code
+//    with the plain one, on the same random permutations; "razon" is the
+//    counting sort's best time over the plain sort's best time.
+//  - IteracionDosTercios/m: one iteration of the two-thirds sort over the
+//    default list, counting comparisons (m = 0) or moves (m = 1).
+//  - DosTerciosPlano: the plain recursive form at n = 3 000, and the whole
+//    default list by its count of comparisons ("lista_s").
+//  - Grabar: one recorded run of every algorithm at n = 256 (the two-thirds
+//    sort at 64); "bytes_op" is what one operation takes.
+//  - IteracionFusion/m: one iteration of merge sort over the default list,
+//    counting comparisons (m = 0) or timing it (m = 5).
 //  - Cancelacion/a: from the request to cancel to the end of the iteration.
 #include <benchmark/benchmark.h>
 
@@ -16,8 +21,8 @@
 
 #include "acceso.h"
 #include "experimento.h"
-#include "planos.h"
-#include "referencia.h"
+#include "grabacion.h"
+#include "ordenar.h"
 
 namespace {
 
@@ -55,7 +60,6 @@ void Sobrecoste(benchmark::State& estado)
     const int n = a == 13 ? 1000 : 9900;
     TAlgoritmos motor;
     double motorS = 1e9, planoS = 1e9;
-    std::vector<std::int32_t> aux(n + 1);
     for (auto _ : estado) {
         std::vector<std::int32_t> v = TAccesoPruebas::Generar(motor, n);
         const std::vector<std::int32_t> claves(v.begin() + 1, v.end());
@@ -63,44 +67,63 @@ void Sobrecoste(benchmark::State& estado)
         TAccesoPruebas::Contar(motor, a, claves);
         motorS = std::min(motorS, Segundos(t));
         t = Reloj::now();
-        planos::Ordenar(a, v.data(), aux.data(), n);
+        TAccesoPruebas::OrdenarSinContar(motor, a, claves);
         planoS = std::min(planoS, Segundos(t));
-        benchmark::DoNotOptimize(v.data());
         estado.SetIterationTime(Segundos(t));
     }
     estado.counters["razon"] = motorS / planoS;
     estado.SetLabel(Nombre(a) + ", n = " + std::to_string(n));
 }
 
-void DosTercios(benchmark::State& estado)
-{
-    const int n = static_cast<int>(estado.range(0));
-    TAlgoritmos motor;
-    double motorS = 0, refS = 0;
-    for (auto _ : estado) {
-        std::vector<std::int32_t> v = TAccesoPruebas::Generar(motor, n);
-        const std::vector<std::int32_t> claves(v.begin() + 1, v.end());
-        auto t = Reloj::now();
-        TAccesoPruebas::Contar(motor, 13, claves);
-        motorS += Segundos(t);
-        t = Reloj::now();
-        TDosTerciosRef ref{v};
-        ref.Ordenar(1, n, 1);
-        refS += Segundos(t);
-        estado.SetIterationTime(Segundos(t));
-    }
-    estado.counters["veces"] = refS / motorS;
-    estado.counters["motor_s"] = motorS / estado.iterations();
-}
-
-// One iteration of the two-thirds sort over the default list of sizes.
-void IteracionDosTercios(benchmark::State& estado)
+// One iteration of an algorithm over the default list of sizes, in a measure.
+void Iteracion(benchmark::State& estado, int a)
 {
     TAlgoritmos motor;
     motor.FNube = false;
+    motor.FijarMedida(static_cast<TMedida>(estado.range(0)), -1, -1, -1);
     double n = 0, valor = 0;
     for (auto _ : estado)
-        for (int j = 0; j < motor.NumTams(); j++) motor.Medir(13, j, n, valor);
+        for (int j = 0; j < motor.NumTams(); j++) motor.Medir(a, j, n, valor);
+}
+
+void IteracionDosTercios(benchmark::State& estado) { Iteracion(estado, 13); }
+void IteracionFusion(benchmark::State& estado) { Iteracion(estado, 6); }
+
+// The two-thirds sort as written, step by step, at n = 3 000; the default
+// list takes as much longer as it makes more comparisons.
+void DosTerciosPlano(benchmark::State& estado)
+{
+    const int n = 3000;
+    TAlgoritmos motor;
+    double s = 0;
+    for (auto _ : estado) {
+        std::vector<std::int32_t> v = TAccesoPruebas::Generar(motor, n), aux(n + 1);
+        const auto t = Reloj::now();
+        Ordenar<TPlano>(13, n, v.data(), aux.data());
+        s += Segundos(t);
+        estado.SetIterationTime(Segundos(t));
+    }
+    s /= estado.iterations();
+    double comparaciones = 0;
+    for (int j = 0; j < motor.NumTams(); j++) comparaciones += CuentaDT(motor.Tam(j)).comp;
+    estado.counters["lista_s"] = s * comparaciones / CuentaDT(n).comp;
+}
+
+void Grabar(benchmark::State& estado)
+{
+    TAlgoritmos motor;
+    const std::vector<std::int32_t> v = TAccesoPruebas::Generar(motor, 256);
+    double operaciones = 0;
+    for (auto _ : estado) {
+        operaciones = 0;
+        for (int a = 0; a < TAlgoritmos::NumAlgs; a++) {
+            const int n = a == 13 ? 64 : 256;
+            const TEjecucion e(a, std::vector<std::int32_t>(v.begin() + 1, v.begin() + 1 + n));
+            operaciones += e.NumPasos();
+        }
+    }
+    estado.counters["operaciones"] = operaciones;
+    estado.counters["bytes_op"] = sizeof(TOperacion);
 }
 
 // An iteration of one algorithm at n = 1 000 000 (the two-thirds sort at
@@ -146,9 +169,7 @@ void Cancelacion(benchmark::State& estado)
 void Tamanos(benchmark::internal::Benchmark* b)
 {
     for (int a = 0; a < TAlgoritmos::NumAlgs; a++)
-        for (int n : {100, 1100, 9900})
-            // One two-thirds sort of 9 900 keys runs for minutes.
-            b->Args({a, a == 13 && n == 9900 ? 3000 : n});
+        for (int n : {100, 1100, 9900}) b->Args({a, n});
     b->Unit(benchmark::kMillisecond);
 }
 
@@ -156,9 +177,10 @@ void Tamanos(benchmark::internal::Benchmark* b)
 
 BENCHMARK(Medir)->Apply(Tamanos);
 BENCHMARK(Sobrecoste)->DenseRange(0, TAlgoritmos::NumAlgs - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(DosTercios)->Arg(1000)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-
-BENCHMARK(IteracionDosTercios)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IteracionDosTercios)->Arg(mComparaciones)->Arg(mMovimientos)->Unit(benchmark::kMillisecond);
+BENCHMARK(DosTerciosPlano)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Grabar)->Unit(benchmark::kMillisecond);
+BENCHMARK(IteracionFusion)->Arg(mComparaciones)->Arg(mTiempo)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cancelacion)->DenseRange(0, TAlgoritmos::NumAlgs - 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

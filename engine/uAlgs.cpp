@@ -1,28 +1,19 @@
 #include "uAlgs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <new>
 
+#include "ordenar.h"
 #include "pila.h"
 
-const TAlgoritmos::TEntradaAlg TAlgoritmos::FTabla[NumAlgs] = {
-    {"Ordenación Inserción", &TAlgoritmos::OrdInsercion, nullptr},
-    {"Ordenación Selección", &TAlgoritmos::OrdSeleccion, nullptr},
-    {"Ordenación Burbuja", &TAlgoritmos::OrdBurbuja, nullptr},
-    {"Ordenación Burbuja (sac)", &TAlgoritmos::OrdBurbujaSac, nullptr},
-    {"Ordenación Shell (h,1)", &TAlgoritmos::OrdShellH1, nullptr},
-    {"Ordenación Shell (3h+1)", &TAlgoritmos::OrdShell3h1, nullptr},
-    {"Ordenación Fusión", nullptr, &TAlgoritmos::OrdFusion},
-    {"Ordenación Rápida (v1a)", nullptr, &TAlgoritmos::OrdRapidaV1a},
-    {"Ordenación Rápida (v1b)", nullptr, &TAlgoritmos::OrdRapidaV1b},
-    {"Ordenación Rápida (v2)", nullptr, &TAlgoritmos::OrdRapidaV2},
-    {"Ordenación Rápida (m3)", nullptr, &TAlgoritmos::OrdRapidaM3},
-    {"Ordenación Rápida (m3*)", nullptr, &TAlgoritmos::OrdRapidaM3x},
-    {"Ordenación Monticulos", &TAlgoritmos::OrdMonticulos, nullptr},
-    {"Ordenación Dos Tercios", nullptr, &TAlgoritmos::OrdDosTercios},
-};
+const char* const TAlgoritmos::FNombres[NumAlgs] = {
+    "Ordenación Inserción", "Ordenación Selección", "Ordenación Burbuja", "Ordenación Burbuja (sac)",
+    "Ordenación Shell (h,1)", "Ordenación Shell (3h+1)", "Ordenación Fusión", "Ordenación Rápida (v1a)",
+    "Ordenación Rápida (v1b)", "Ordenación Rápida (v2)", "Ordenación Rápida (m3)", "Ordenación Rápida (m3*)",
+    "Ordenación Monticulos", "Ordenación Dos Tercios"};
 
 namespace {
 
@@ -56,12 +47,10 @@ TAlgoritmos::TAlgoritmos()
     FijarMedida(mComparaciones, 1.0, 1.0, 5.0);
 }
 
-void TAlgoritmos::Cancelar() { throw ECancelado(); }
-
 void TAlgoritmos::NombreAlgoritmo(int a, std::string& nombre) const
 {
     if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
-    nombre = FTabla[a].nombre;
+    nombre = FNombres[a];
 }
 
 int TAlgoritmos::Tam(int i) const
@@ -109,9 +98,10 @@ void TAlgoritmos::Alargar(std::int32_t mayor)
     const std::size_t largo = static_cast<std::size_t>(mayor) + 1;
     if (largo <= FVector.size()) return;
     try {
-        std::vector<std::int32_t> vector(largo), aux(largo);
+        std::vector<std::int32_t> vector(largo), aux(largo), copia(largo);
         FVector.swap(vector);
         FAux.swap(aux);
+        FCopia.swap(copia);
     } catch (const std::bad_alloc&) {
         throw EVartelo("No hay memoria para vectores de ese tamaño!");
     }
@@ -223,17 +213,63 @@ void TAlgoritmos::GenerarVector(int n)
     }
 }
 
+// Sorts V[1..n] with algorithm a on the policy P and gives its counts. The
+// recursive sorts go as deep as n levels on ordered keys: beyond what an
+// ordinary thread's stack holds, they run on a thread with a stack of their
+// own. Flattened, the loops of the sorts that do not recurse keep their
+// policy's counters in registers: as short as the plain loops.
+template <class P>
+[[gnu::flatten]] TCuentas OrdenarCon(Clave* V, Clave* A, const std::atomic<bool>* cancelar, int a, int n)
+{
+    if (EsRecursivo(a) && n > MaxTamPilaNormal) {
+        TCuentas c;
+        EjecutarConPila(BytesPorNivel * static_cast<std::size_t>(n) + (1u << 20),
+                        [&] { c = Ordenar<P>(a, n, V, A, cancelar).c; });
+        return c;
+    }
+    return Ordenar<P>(a, n, V, A, cancelar).c;
+}
+
 void TAlgoritmos::Ordenar(int a, int n)
 {
-    const TEntradaAlg& e = FTabla[a];
-    if (e.ordN) {
-        (this->*e.ordN)(n);
-    } else if (n <= MaxTamPilaNormal) {
-        (this->*e.ordRec)(1, n, 1);
-    } else {
-        EjecutarConPila(BytesPorNivel * static_cast<std::size_t>(n) + (1u << 20),
-                        [this, &e, n] { (this->*e.ordRec)(1, n, 1); });
+    const TCuentas c = OrdenarCon<TContar>(FVector.data(), FAux.data(), &FCancelar, a, n);
+    FNumComp = c.comp;
+    FNumMov = c.mov;
+    FNumLlam = c.llam;
+    FMaxPend = c.pend;
+}
+
+void TAlgoritmos::OrdenarSinContar(int a, int n) { OrdenarCon<TPlano>(FVector.data(), FAux.data(), &FCancelar, a, n); }
+
+double TAlgoritmos::Cronometrar(int a, int n)
+{
+    using Reloj = std::chrono::steady_clock;
+    constexpr Reloj::duration Minimo = std::chrono::milliseconds(1);
+    std::copy(FVector.begin(), FVector.begin() + n + 1, FCopia.begin());
+    Reloj::duration total{};
+    int veces = 0;
+    for (;;) {
+        const Reloj::time_point t = Reloj::now();
+        OrdenarSinContar(a, n);
+        total += Reloj::now() - t;
+        veces++;
+        if (total >= Minimo) break;
+        std::copy(FCopia.begin(), FCopia.begin() + n + 1, FVector.begin());
     }
+    return std::chrono::duration<double, std::micro>(total).count() / veces;
+}
+
+TCuentas TAlgoritmos::Contar(int a, std::vector<Clave>& claves)
+{
+    if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
+    const int n = static_cast<int>(claves.size());
+    if (n > MaxTam) throw EVartelo("El tamaño no puede pasar de 10000000!");
+    Alargar(n);
+    FVector[0] = Centinela;
+    std::copy(claves.begin(), claves.end(), FVector.begin() + 1);
+    Ordenar(a, n);
+    std::copy(FVector.begin() + 1, FVector.begin() + n + 1, claves.begin());
+    return {FNumComp, FNumMov, FNumLlam, FMaxPend};
 }
 
 bool TAlgoritmos::Ordenado(int n) const
@@ -250,7 +286,6 @@ double TAlgoritmos::ValorMedida() const
     case mMovimientos: return static_cast<double>(FNumMov);
     case mLlamadas: return static_cast<double>(FNumLlam);
     case mPendientes: return static_cast<double>(FMaxPend);
-    case mSumaPonderada:
     default: {
         const double suma = (static_cast<double>(FNumComp) * FPesoComp + static_cast<double>(FNumMov) * FPesoMov)
                             + static_cast<double>(FNumLlam) * FPesoLlam;
@@ -269,9 +304,11 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
     GenerarVector(tam);
     FNumComp = FNumMov = FNumLlam = FMaxPend = 0;
     if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
-    Ordenar(a, tam);
+    double tiempo = 0;
+    if (FMedida == mTiempo) tiempo = Cronometrar(a, tam);
+    else Ordenar(a, tam);
     if (!Ordenado(tam)) throw EVartelo("Algoritmo erroneo: Vector no ordenado!");
-    const double v = ValorMedida();
+    const double v = FMedida == mTiempo ? tiempo : ValorMedida();
     n = tam;
     valor = v;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "politicas.h"
+
 // Every error of the program carries a Spanish message shown as it stands.
 class EVartelo : public std::exception {
 public:
@@ -19,19 +21,12 @@ private:
     std::string FMensaje;
 };
 
-// Thrown by a measurement that was asked to stop. Not an error: the
-// measurement simply did not happen.
-class ECancelado : public std::exception {
-public:
-    const char* what() const noexcept override { return "Medida cancelada"; }
-};
-
 enum TTipoIni : std::uint8_t {
     tiPermutacion, tiAzar, tiAzarRango, tiOrdenado, tiInverso, tiCasiOrdenado
 };
 
 enum TMedida : std::uint8_t {
-    mComparaciones, mMovimientos, mLlamadas, mPendientes, mSumaPonderada
+    mComparaciones, mMovimientos, mLlamadas, mPendientes, mSumaPonderada, mTiempo
 };
 
 class TAlgoritmos {
@@ -47,6 +42,8 @@ public:
     int NumAlgoritmos() const { return NumAlgs; }
     void NombreAlgoritmo(int a, std::string& nombre) const;
     void Medir(int a, int i, double& n, double& valor);
+    // The counts of algorithm a on the given keys, which it leaves sorted.
+    TCuentas Contar(int a, std::vector<Clave>& claves);
     void FijarInicializacion(TTipoIni tipo, double param);
     void FijarMedida(TMedida medida, double pesoComp, double pesoMov, double pesoLlam);
     int NumTams() const { return static_cast<int>(FTams.size()); }
@@ -64,6 +61,10 @@ public:
     // throwing ECancelado; it stays set until cleared.
     void FijarCancelacion(bool cancelar) { FCancelar.store(cancelar, std::memory_order_relaxed); }
 
+    // The generator's state: it goes on from here at the next draw.
+    std::uint32_t Semilla() const { return FSemilla; }
+    void FijarSemilla(std::uint32_t semilla) { FSemilla = semilla; }
+
     bool FNube;
     // Read by the chart title; written only through FijarInicializacion.
     TTipoIni FTipoIni;
@@ -72,15 +73,11 @@ public:
 private:
     friend struct TAccesoPruebas;
 
-    struct TEntradaAlg {
-        const char* nombre;
-        void (TAlgoritmos::*ordN)(int n);                      // called as (n)
-        void (TAlgoritmos::*ordRec)(int pri, int ult, int prof); // called as (1, n, 1)
-    };
-    static const TEntradaAlg FTabla[NumAlgs];
+    static const char* const FNombres[NumAlgs];
 
     std::vector<std::int32_t> FVector;
     std::vector<std::int32_t> FAux;
+    std::vector<std::int32_t> FCopia;  // the vector a timed sort starts from each time
     std::vector<std::int32_t> FTams;
     // 64 bits: the two-thirds sort passes 2^31 comparisons from n = 3 598 on.
     std::int64_t FNumComp = 0;
@@ -89,16 +86,15 @@ private:
     std::int64_t FMaxPend = 0;
     TMedida FMedida;
     double FPesoComp = 0, FPesoMov = 0, FPesoLlam = 0;
-    std::uint32_t FSemilla = 0;  // the generator's state: 0 at start, never reseeded
+    std::uint32_t FSemilla = 0;  // 0 at start; only an opened experiment sets it
     std::atomic<bool> FCancelar{false};
 
-    // Where a long measurement may stop. Checked once per pass or per call,
-    // so that a request is seen within milliseconds at any size.
+    // Where a long measurement may stop. The sorts look once per pass or per
+    // call, so that a request is seen within milliseconds at any size.
     void ComprobarCancelacion() const
     {
-        if (FCancelar.load(std::memory_order_relaxed)) [[unlikely]] Cancelar();
+        if (FCancelar.load(std::memory_order_relaxed)) [[unlikely]] throw ECancelado();
     }
-    [[noreturn]] static void Cancelar();
 
     void Alargar(std::int32_t mayor);
     std::uint32_t Random(std::uint32_t r);
@@ -106,42 +102,13 @@ private:
     std::int32_t RangoClaves(int n) const;
     int NumDesordenados(int n) const;
     void GenerarVector(int n);
+    // Runs the sort of V[1..n] with the counting policy and keeps its counts.
     void Ordenar(int a, int n);
+    // The same sort with the plain policy: nothing counted.
+    void OrdenarSinContar(int a, int n);
+    // Microseconds the plain sort takes on V[1..n], repeated on fresh copies
+    // until at least a millisecond has passed.
+    double Cronometrar(int a, int n);
     bool Ordenado(int n) const;
     double ValorMedida() const;
-
-    // A closing invocation records its depth.
-    void Cerrar(int prof) { if (prof > FMaxPend) FMaxPend = prof; }
-    void Intercambiar(int i, int j)
-    {
-        std::int32_t t = FVector[i]; FVector[i] = FVector[j]; FVector[j] = t;
-        FNumMov += 3;
-    }
-
-    void OrdInsercion(int n);
-    void InsercionSalto(int n, int k, int h);
-    void OrdShellH1(int n);
-    void OrdShell3h1(int n);
-
-    void OrdSeleccion(int n);
-    void OrdBurbuja(int n);
-    void OrdBurbujaSac(int n);
-
-    void OrdFusion(int pri, int ult, int prof);
-    void OrdDosTercios(int pri, int ult, int prof);
-    std::int64_t IntercambiosDT(int pri, int largo);
-
-    void OrdRapidaV1a(int pri, int ult, int prof);
-    void OrdRapidaV1b(int pri, int ult, int prof);
-    void OrdRapidaV2(int pri, int ult, int prof);
-    void OrdRapidaM3(int pri, int ult, int prof);
-    void OrdRapidaM3x(int pri, int ult, int prof);
-    int Particion(int pri, int ult, int movsColocacion);
-    void MedianaDeTres(int pri, int ult);
-    void RapidaMediana(int pri, int ult, int prof, int enSitio);
-    void OrdenarPar(int pri, int ult);
-    void OrdenarTres(int pri);
-
-    void OrdMonticulos(int n);
-    void Hundir(int i, int s);
 };

@@ -2,6 +2,7 @@
 // and read the four counters, as Medir does.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <vector>
@@ -14,17 +15,28 @@ struct Cuentas {
 };
 
 struct TAccesoPruebas {
+    static void Cargar(TAlgoritmos& m, const std::vector<std::int32_t>& claves)
+    {
+        const std::size_t n = claves.size();
+        if (n >= m.FVector.size()) m.CrearTams(int(n), int(n), 1);
+        m.FVector[0] = TAlgoritmos::Centinela;
+        std::copy(claves.begin(), claves.end(), m.FVector.begin() + 1);
+    }
     static Cuentas Contar(TAlgoritmos& m, int a, const std::vector<std::int32_t>& claves,
                           std::vector<std::int32_t>* resultado = nullptr)
     {
         const int n = static_cast<int>(claves.size());
-        if (static_cast<std::size_t>(n) >= m.FVector.size()) m.CrearTams(n, n, 1);
-        m.FVector[0] = TAlgoritmos::Centinela;
-        for (int i = 0; i < n; i++) m.FVector[i + 1] = claves[i];
+        Cargar(m, claves);
         m.FNumComp = m.FNumMov = m.FNumLlam = m.FMaxPend = 0;
         m.Ordenar(a, n);
         if (resultado) resultado->assign(m.FVector.begin(), m.FVector.begin() + n + 1);
         return {m.FNumComp, m.FNumMov, m.FNumLlam, m.FMaxPend};
+    }
+    // The same sort with nothing counted.
+    static void OrdenarSinContar(TAlgoritmos& m, int a, const std::vector<std::int32_t>& claves)
+    {
+        Cargar(m, claves);
+        m.OrdenarSinContar(a, static_cast<int>(claves.size()));
     }
     static bool Ordenado(const TAlgoritmos& m, int n) { return m.Ordenado(n); }
     static std::int32_t Elemento(const TAlgoritmos& m, int i) { return m.FVector[i]; }

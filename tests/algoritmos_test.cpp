@@ -6,7 +6,8 @@
 #include <random>
 
 #include "acceso.h"
-#include "referencia.h"
+#include "grabacion.h"
+#include "ordenar.h"
 
 using A = TAccesoPruebas;
 using Claves = std::vector<std::int32_t>;
@@ -297,8 +298,8 @@ TEST(Algoritmos, RecursionProfunda)
     EXPECT_EQ(v, 2 * n - 1);
 }
 
-// The engine's two-thirds sort against the plain recursive form, on the
-// vectors of every initialisation kind.
+// The two-thirds sort counted from its length and its inversions against the
+// same sort run step by step, on the vectors of every initialisation kind.
 TEST(Algoritmos, DosTerciosComoLaReferencia)
 {
     std::vector<int> tamanos;
@@ -314,10 +315,40 @@ TEST(Algoritmos, DosTerciosComoLaReferencia)
         for (int n : todos) {
             Claves v = A::Generar(m, n);
             Claves claves(v.begin() + 1, v.end());
-            TDosTerciosRef ref{v};
-            ref.Ordenar(1, n, 1);
-            EXPECT_EQ(Contar(m, DosTercios, claves), (Cuentas{ref.comp, ref.mov, ref.llam, ref.pend}))
+            Claves aux(v.size());
+            const TCuentas r = Ordenar<TContarPasos>(DosTercios, n, v.data(), aux.data()).c;
+            EXPECT_EQ(Contar(m, DosTercios, claves), (Cuentas{r.comp, r.mov, r.llam, r.pend}))
                 << "tipo " << int(t.tipo) << " n=" << n;
         }
     }
+}
+
+// A recorded run, replayed operation by operation, counts as the engine
+// counts and leaves the keys as the engine leaves them; every state is the one
+// reached by playing from the start.
+TEST(Grabacion, ReproduceLoQueCuentaElMotor)
+{
+    std::mt19937 g(7);
+    const Claves vectores[] = {{}, {5}, {2, 1}, {5, 3, 8, 1, 9, 2}, Subiendo(9), Bajando(9), Claves(9, 4),
+                               AlAzar(g, 40, 12), AlAzar(g, 64, 64)};
+    TAlgoritmos m;
+    for (int a = 0; a < TAlgoritmos::NumAlgs; a++)
+        for (const Claves& v : vectores) {
+            const TEjecucion ejecucion(a, v);
+            Claves ordenadas = v;
+            const TCuentas cuentas = m.Contar(a, ordenadas);
+            TEstadoEjecucion e = ejecucion.Estado(0);
+            EXPECT_EQ(Claves(e.V.begin() + 1, e.V.end()), v);
+            for (int i = 0; i < ejecucion.NumPasos(); i++) {
+                TEjecucion::Aplicar(e, ejecucion.Operacion(i));
+                if (i % 97 == 0) {
+                    ASSERT_EQ(e, ejecucion.Estado(i + 1)) << a << " paso " << i + 1;
+                }
+            }
+            EXPECT_EQ(e, ejecucion.Estado(ejecucion.NumPasos()));
+            EXPECT_EQ(e.cuentas, cuentas) << "algoritmo " << a << ", n = " << v.size();
+            EXPECT_EQ(Claves(e.V.begin() + 1, e.V.end()), ordenadas) << a;
+            EXPECT_EQ(e.V[0], TAlgoritmos::Centinela);
+            EXPECT_TRUE(e.pendientes.empty());
+        }
 }

@@ -270,6 +270,37 @@ TEST(Medir, CadaMedida)
     EXPECT_EQ(v, 2 * 2.0 + 10 * 1.0 + 5 * 0.0);
 }
 
+// Time is that of the sort alone, per run: positive, and for insertion sort
+// on reversed keys far longer at 3 000 than at 100 (a loose check).
+TEST(Medir, Tiempo)
+{
+    TAlgoritmos m;
+    m.FNube = false;
+    m.FijarInicializacion(tiInverso, -1);
+    m.FijarMedida(mTiempo, -1, -1, -1);
+    double t[2];
+    const int tams[2] = {100, 3000};
+    for (int k = 0; k < 2; k++) {
+        m.CrearTams(tams[k], tams[k], 1);
+        double n = 0;
+        m.Medir(0, 0, n, t[k]);
+        EXPECT_EQ(n, tams[k]);
+        EXPECT_GT(t[k], 0);
+        EXPECT_TRUE(A::Ordenado(m, tams[k]));
+    }
+    EXPECT_GT(t[1], 10 * t[0]);
+}
+
+// The keys given are sorted and their counts returned, as Medir counts them.
+TEST(Medir, ContarUnVector)
+{
+    TAlgoritmos m;
+    std::vector<std::int32_t> v{3, 2, 1};
+    EXPECT_EQ(m.Contar(6, v), (TCuentas{2, 10, 5, 3}));
+    EXPECT_EQ(v, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(Mensaje([&] { m.Contar(14, v); }), "Número de algoritmo fuera de rango!");
+}
+
 // Weights no dialog gives: NaN is ignored like a negative weight; an infinite
 // weight, or a sum beyond the doubles, is an error and writes no output.
 TEST(Medir, PesosNoFinitos)
@@ -341,11 +372,12 @@ struct CasoLargo {
     int alg;
     TTipoIni tipo;
     int n;
+    TMedida medida = mComparaciones;
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoLargo& c)
 {
-    return os << "alg " << c.alg << ", tipo " << int(c.tipo) << ", n = " << c.n;
+    return os << "alg " << c.alg << ", tipo " << int(c.tipo) << ", n = " << c.n << ", medida " << int(c.medida);
 }
 
 // Measurements that would run for seconds or hours stop when asked from
@@ -360,6 +392,7 @@ TEST_P(Cancelacion, DetieneLaMedida)
     m.FNube = false;
     m.CrearTams(c.n, c.n, 1);
     m.FijarInicializacion(c.tipo, -1);
+    m.FijarMedida(c.medida, -1, -1, -1);
     std::thread pedir([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         m.FijarCancelacion(true);
@@ -384,7 +417,9 @@ INSTANTIATE_TEST_SUITE_P(Todos, Cancelacion, testing::Values(
     CasoLargo{3, tiInverso, 1000000}, CasoLargo{4, tiInverso, 10000000}, CasoLargo{5, tiInverso, 10000000},
     CasoLargo{6, tiInverso, 10000000}, CasoLargo{7, tiOrdenado, 1000000},  // n levels deep
     CasoLargo{8, tiInverso, 1000000}, CasoLargo{9, tiInverso, 1000000}, CasoLargo{10, tiInverso, 10000000},
-    CasoLargo{11, tiInverso, 10000000}, CasoLargo{12, tiInverso, 10000000}, CasoLargo{13, tiInverso, 9900}));
+    CasoLargo{11, tiInverso, 10000000}, CasoLargo{12, tiInverso, 10000000}, CasoLargo{13, tiInverso, 10000000},
+    // while timing: the plain sorts stop as the counting ones do
+    CasoLargo{1, tiInverso, 1000000, mTiempo}, CasoLargo{13, tiInverso, 9900, mTiempo}));
 
 // Removing and inserting sizes keeps the list's rules: never empty, strictly
 // ascending, sizes from 0 to the largest, vectors long enough. A refusal

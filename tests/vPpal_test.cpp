@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(v->lisAlgs->currentRow(), 0);
         QCOMPARE(v->lisAlgs->item(13)->text(), QString("Ordenación Dos Tercios"));
         QCOMPARE(v->lisMedida->currentText(), QString("Comparaciones"));
-        QCOMPARE(v->lisMedida->count(), 5);
+        QCOMPARE(v->lisMedida->count(), 6);
         for (QAction* a : {v->ActImprimir, v->ActOpcIni, v->ActOpcPtos, v->ActNube, v->ActOpcPesos})
             QVERIFY(a->isEnabled());
         for (QAction* a : {v->ActPaso, v->ActEjecutar, v->ActPausar, v->ActDetener, v->ActCongelar,
@@ -467,6 +467,7 @@ private slots:
         QTest::newRow("casi ordenado") << 0 << 5 << 5.0 << true << "CompORD 5,0 %";
         QTest::newRow("pendientes") << 3 << 1 << -1.0 << false << "Llam. Pen. VA 1.0";
         QTest::newRow("suma") << 4 << 3 << -1.0 << false << "Suma Pond. ORD";
+        QTest::newRow("tiempo") << 5 << 0 << -1.0 << false << "Tiempo PA";
     }
 
     void textoDeMedida()
@@ -483,6 +484,7 @@ private slots:
         w.v->lisMedidaChange();
         Marcar(w.v, 4);
         QCOMPARE(Titulo(w.v), QStringList{"Alg. 1: Ordenación Shell (h,1) [" + texto + "]"});
+        QCOMPARE(w.v->Chart1->EtiquetaY(), medida == mTiempo ? "Tiempo (µs)" : "Número de Operaciones");
     }
 
     void comoPuntosDosVeces()

@@ -583,6 +583,15 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     connect(FPlot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { Desampliar(); });
 }
 
+QString TGrafico::EtiquetaY() const { return FPlot->yAxis->label(); }
+
+void TGrafico::FijarEtiquetaY(const QString& etiqueta)
+{
+    if (etiqueta == EtiquetaY()) return;
+    FPlot->yAxis->setLabel(etiqueta);
+    Redibujar();
+}
+
 void TGrafico::FijarTitulo(const QStringList& lineas)
 {
     FTitulo = lineas;

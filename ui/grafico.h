@@ -90,6 +90,8 @@ public:
 
     QStringList Titulo() const { return FTitulo; }
     void FijarTitulo(const QStringList& lineas);
+    QString EtiquetaY() const;
+    void FijarEtiquetaY(const QString& etiqueta);
 
     bool Vista3D() const { return FVista3D; }
     void FijarVista3D(bool v);

@@ -276,7 +276,8 @@ void TVentPpal::CrearBarra()
     lisMedida->setObjectName("lisMedida");
     lisMedida->setToolTip("Operación medida");
     lisMedida->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lisMedida->addItems({"Comparaciones", "Movimientos", "Llam. recursivas", "Llam. pendientes", "Suma ponderada"});
+    lisMedida->addItems(
+        {"Comparaciones", "Movimientos", "Llam. recursivas", "Llam. pendientes", "Suma ponderada", "Tiempo (µs)"});
     ToolBar1->addWidget(lisMedida);
     Label3 = new QLabel(" ", ToolBar1);
     Label3->setObjectName("Label3");
@@ -581,7 +582,7 @@ void TVentPpal::ActNubeExecute()
 
 QString TVentPpal::TextoMedida() const
 {
-    static const char* const abreviaturas[5] = {"Comp", "Movs", "Llam. Tot.", "Llam. Pen.", "Suma Pond."};
+    static const char* const abreviaturas[6] = {"Comp", "Movs", "Llam. Tot.", "Llam. Pen.", "Suma Pond.", "Tiempo"};
     const double p = FAlgs->FParamIni;
     QString ini;
     switch (FAlgs->FTipoIni) {
@@ -628,6 +629,7 @@ void TVentPpal::ActualizarTitulo()
         Chart1->Serie(TGrafico::SerieMedia(k - 1))->FijarDescripcion(FTitulosCong[k] + " (media)");
     }
     Chart1->FijarTitulo(lineas);
+    Chart1->FijarEtiquetaY(lisMedida->currentIndex() == mTiempo ? "Tiempo (µs)" : "Número de Operaciones");
     ActualizarLeyes();
 }
 
