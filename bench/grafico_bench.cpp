@@ -1,14 +1,21 @@
-// make bench, the window's part: the chart with up to a million points, and a
-// continuous run of the real main window against the engine alone. Offscreen.
+// make bench, the window's part: the chart, the document's files and undo
+// with up to millions of points, and a continuous run of the real main window
+// against the engine alone. Offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <chrono>
+#include <fstream>
 #include <random>
 
 #include "aplicacion.h"
+#include "archivo.h"
+#include "cambios.h"
+#include "datos.h"
 #include "grafico.h"
+#include "memoria.h"
 #include "ventana.h"
 
 struct TAccesoGrafico {
@@ -17,57 +24,127 @@ struct TAccesoGrafico {
 
 namespace {
 
-// Clouds as measurements make them: jittered sizes of the default list, counts
-// growing with n and scattered by a few per cent.
-void Nubes(TGrafico& g, int series, long puntos, std::mt19937& azar)
+// Clouds as measurements make them, in the live series of a document: jittered
+// sizes of the default list, counts growing with n and scattered by a few per
+// cent, iteration after iteration.
+void Nubes(TDocumento& d, long puntos, std::mt19937& azar)
 {
-    std::uniform_real_distribution<double> ruido(-100, 100);
+    std::uniform_real_distribution<double> ruido(0, 0.5);
+    const int series = d.FNumSel, tams = static_cast<int>(d.FAjustes.tams.size());
     for (long k = 0; k < puntos; k++) {
-        const int s = k % series, j = (k / series) % 50;
-        const double n = 100 + 200 * j + ruido(azar);
-        g.Serie(s)->AgregarPunto(n, (s + 1) * n * n / 10 * (1 + ruido(azar) / 1000));
+        const int p = 1 + k % series, j = (k / series) % tams;
+        const double n = std::floor(d.FAjustes.tams[j] * (1 - ruido(azar)));
+        const TPunto punto{(p + 1) * n * n / 10 * (1 + ruido(azar) / 10), static_cast<std::int32_t>(n), j};
+        d.Viva(p).puntos.push_back(punto);
+        d.Viva(p).estad[j].Contar(punto);
     }
 }
 
-// Nine clouds and their nine mean lines.
-void Llenar(TGrafico& g, long puntos, std::mt19937& azar)
+// A document of nine live series with the given number of points.
+TDocumento Documento(long puntos)
 {
+    TDocumento d;
+    TCambioSeleccion(d, "", {0, 1, 2, 3, 4, 5, 6, 7, 8}).Hacer(d);
+    std::mt19937 azar(1);
+    Nubes(d, puntos, azar);
+    return d;
+}
+
+// Nine clouds and their nine mean lines, drawn from the document.
+void Mostrar(TGrafico& g, const TDocumento& d)
+{
+    for (int s = 0; s < 9; s++) {
+        g.Serie(s)->FijarPuntos(&d.FSeries[s].puntos);
+        std::vector<double> x, y;
+        for (std::size_t j = 0; j < d.FSeries[s].estad.size(); j++) {
+            x.push_back(d.FAjustes.tams[j]);
+            y.push_back(d.FSeries[s].estad[j].Media());
+        }
+        g.Serie(TGrafico::SerieMedia(s))->FijarLinea(x, y);
+    }
     for (int s = 0; s < 18; s++) g.Serie(s)->FijarActiva(true);
-    Nubes(g, 9, puntos, azar);
-    for (int s = 9; s < 18; s++)
-        for (int j = 0; j < 50; j++) g.Serie(s)->AgregarPunto(100 + 200 * j, (s - 8) * (100.0 + 200 * j) * (100.0 + 200 * j) / 10);
 }
 
 void Redibujo(benchmark::State& estado)
 {
-    std::mt19937 azar(1);
+    const TDocumento d = Documento(estado.range(0));
     TGrafico g;
     g.resize(1200, 700);
     g.show();
-    Llenar(g, estado.range(0), azar);
+    Mostrar(g, d);
     TAccesoGrafico::Redibujar(g);
     for (auto _ : estado) TAccesoGrafico::Redibujar(g);
-    double bytes = 0, puntos = 0;
-    for (int s = 0; s < 9; s++) {
-        bytes += g.Serie(s)->Memoria();
-        puntos += g.Serie(s)->NumPuntos();
+}
+
+// What a document holds per point: everything it allocated, over its points.
+void MemoriaPorPunto(benchmark::State& estado)
+{
+    double bytes = 0;
+    for (auto _ : estado) {
+        const long antes = memoria::Ahora;
+        const TDocumento d = Documento(1000000);
+        bytes = memoria::Ahora - antes;
     }
-    if (puntos > 0) estado.counters["bytes_por_punto"] = bytes / puntos;
+    estado.counters["bytes_por_punto"] = bytes / 1e6;
 }
 
 void AgregarIteracion(benchmark::State& estado)
 {
-    std::mt19937 azar(2);
+    TDocumento d = Documento(1000000);
     TGrafico g;
     g.resize(1200, 700);
-    Llenar(g, 1000000, azar);
-    std::uniform_real_distribution<double> ruido(-100, 100);
-    for (auto _ : estado)
-        for (int j = 0; j < 50; j++)
-            for (int s = 0; s < 9; s++) {
-                const double n = 100 + 200 * j + ruido(azar);
-                g.Serie(s)->AgregarPunto(n, n * n);
-            }
+    Mostrar(g, d);
+    std::mt19937 azar(2);
+    for (auto _ : estado) {
+        Nubes(d, 450, azar);
+        for (int s = 0; s < 9; s++) g.Serie(s)->PuntosCambiados(true);
+    }
+}
+
+// Saving and opening an experiment of 10^6 points in nine series: the time
+// of each, and the bytes of its file per point.
+void GuardarYAbrir(benchmark::State& estado)
+{
+    const TDocumento d = Documento(1000000);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("grande.vartelo");
+    double guardar = 0, abrir = 0;
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        GuardarArchivo(ruta, [&](const TSalida& salida) { return EscribirDocumento(d, salida); });
+        guardar = reloj.nsecsElapsed() / 1e9;
+        reloj.start();
+        std::ifstream entrada(ruta.toStdString(), std::ios::binary);
+        const TDocumento leido = LeerDocumento(entrada);
+        abrir = reloj.nsecsElapsed() / 1e9;
+        if (!(leido == d)) estado.SkipWithError("lo leído no es lo guardado");
+    }
+    estado.counters["guardar_s"] = guardar;
+    estado.counters["abrir_s"] = abrir;
+    estado.counters["bytes_por_punto"] = QFileInfo(ruta).size() / 1e6;
+}
+
+// Undoing a check mark that discarded 10^6 points, in the window.
+void DeshacerMarca(benchmark::State& estado)
+{
+    TVentanas w;
+    w.v->resize(1200, 700);
+    w.v->show();
+    for (int a = 0; a < 9; a++) Marcar(w.v, a);
+    std::mt19937 azar(4);
+    Nubes(w.a.Doc(), 1000000, azar);
+    w.a.Refrescar();
+    double ms = 0;
+    for (auto _ : estado) {
+        Marcar(w.v, 8, false);  // all nine series start afresh
+        QElapsedTimer reloj;
+        reloj.start();
+        w.v->ActDeshacer->trigger();
+        ms = reloj.nsecsElapsed() / 1e6;
+        if (w.a.Doc().Viva(1).puntos.empty()) estado.SkipWithError("no se deshizo");
+    }
+    estado.counters["deshacer_ms"] = ms;
 }
 
 const int Algs[3] = {6, 10, 12};
@@ -82,7 +159,8 @@ double Ventana(long previos)
     w.v->show();
     for (int a : Algs) Marcar(w.v, a);
     std::mt19937 azar(3);
-    Nubes(*w.v->Chart1, 3, previos, azar);
+    Nubes(w.a.Doc(), previos, azar);
+    w.a.Refrescar();
     // Timed from the end of the first iteration, which learns how long each
     // measurement takes, to the end of the last.
     QElapsedTimer reloj;
@@ -166,11 +244,7 @@ void HuecoDeRepintado(benchmark::State& estado)
         TVentanas w;
         w.v->resize(1200, 700);
         w.v->show();
-        if (insercion) {
-            w.a.Algs().CrearTams(150000, 150000, 1);
-            AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
-            w.v->ActOpcPtosExecute();
-        }
+        if (insercion) w.a.Ajustar([](TAjustesMedida& a) { a.tams = {150000}; });
         Marcar(w.v, insercion ? 0 : 13);
         TSonda sonda(w.v);
         sonda.show();
@@ -185,9 +259,37 @@ void HuecoDeRepintado(benchmark::State& estado)
 
 }  // namespace
 
+// The longest repaint gap while the recovery file of an experiment of 10^6
+// points is written after an iteration.
+void HuecoDeRecuperacion(benchmark::State& estado)
+{
+    double hueco = 0;
+    for (auto _ : estado) {
+        TVentanas w;
+        w.v->resize(1200, 700);
+        w.v->show();
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = {10, 20}; });
+        for (int a = 0; a < 9; a++) Marcar(w.v, a);
+        std::mt19937 azar(5);
+        Nubes(w.a.Doc(), 1000000, azar);
+        w.a.Refrescar();
+        TSonda sonda(w.v);
+        sonda.show();
+        QTest::qWait(100);
+        w.v->ActPaso->trigger();
+        Esperar(w);
+        hueco = sonda.HuecoMaximoMs();
+    }
+    estado.counters["hueco_max_ms"] = hueco;
+}
+
 BENCHMARK(HuecoDeRepintado)->Arg(0)->Arg(13)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Redibujo)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoriaPorPunto)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(AgregarIteracion)->Unit(benchmark::kMillisecond);
+BENCHMARK(GuardarYAbrir)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(DeshacerMarca)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HuecoDeRecuperacion)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(EjecucionContinua)->Arg(0)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

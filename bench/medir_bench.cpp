@@ -134,11 +134,11 @@ void Cancelacion(benchmark::State& estado)
     const int a = static_cast<int>(estado.range(0));
     const int n = a == 13 ? 9900 : 1000000;
     TAlgoritmos motor;
-    motor.FNube = false;
-    motor.CrearTams(n, n, 1);
-    TExperimento e(motor);
-    e.FijarSeleccion({a});
-    e.Reiniciar();
+    TDocumento doc;
+    doc.FAjustes.nube = false;
+    doc.FAjustes.tams = {n};
+    TCambioSeleccion(doc, "", {a}).Hacer(doc);
+    TExperimento e(doc, motor);
     std::mutex m;
     std::condition_variable c;
     bool aviso = false;

@@ -47,7 +47,7 @@ TAlgoritmos::TAlgoritmos()
     FijarMedida(mComparaciones, 1.0, 1.0, 5.0);
 }
 
-void TAlgoritmos::NombreAlgoritmo(int a, std::string& nombre) const
+void TAlgoritmos::NombreAlgoritmo(int a, std::string& nombre)
 {
     if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
     nombre = FNombres[a];
@@ -73,24 +73,68 @@ void TAlgoritmos::FijarMedida(TMedida medida, double pesoComp, double pesoMov, d
     if (pesoLlam >= 0) FPesoLlam = pesoLlam;
 }
 
-void TAlgoritmos::CrearTams(int minimo, int maximo, int incremento)
+std::vector<std::int32_t> ListaTams(int minimo, int maximo, int incremento)
 {
     if (incremento == 0) throw EVartelo("División por cero");
     if (incremento < 0) throw EVartelo("El incremento no puede ser negativo!");
     if (minimo < 0) throw EVartelo("El mínimo no puede ser negativo!");
     if (minimo > maximo) throw EVartelo("El mínimo no puede ser mayor que el máximo!");
-    if (maximo > MaxTam) throw EVartelo("El máximo no puede pasar de 10000000!");
+    if (maximo > TAlgoritmos::MaxTam) throw EVartelo("El máximo no puede pasar de 10000000!");
     if (std::int64_t{maximo} + incremento > std::numeric_limits<std::int32_t>::max())
         throw EVartelo("El máximo más el incremento no puede pasar de 2147483647!");
-    const int cuenta = (maximo - minimo + 1) / incremento;
-    if (cuenta > MaxNumTams) throw EVartelo("La lista no puede tener más de 100000 tamaños!");
-
+    const int cuenta = (maximo - minimo) / incremento + 1;
+    if (cuenta > TAlgoritmos::MaxNumTams) throw EVartelo("La lista no puede tener más de 100000 tamaños!");
     std::vector<std::int32_t> tams;
-    tams.reserve(cuenta + 1);
+    tams.reserve(cuenta);
     for (int valor = minimo; valor <= maximo; valor += incremento) tams.push_back(valor);
-    Alargar(tams.back());
-    FTams.swap(tams);
+    return tams;
 }
+
+std::vector<std::int32_t> SinTams(const std::vector<std::int32_t>& tams, const std::vector<int>& indices)
+{
+    if (indices.empty()) throw EVartelo("No hay tamaños seleccionados!");
+    std::vector<bool> borrar(tams.size());
+    for (int i : indices) {
+        if (i < 0 || i >= static_cast<int>(tams.size())) throw EVartelo(ErrIndiceTam);
+        borrar[i] = true;
+    }
+    std::vector<std::int32_t> quedan;
+    for (std::size_t i = 0; i < tams.size(); i++)
+        if (!borrar[i]) quedan.push_back(tams[i]);
+    if (quedan.empty()) throw EVartelo("La lista de tamaños no puede quedar vacía!");
+    return quedan;
+}
+
+std::vector<std::int32_t> ConTam(const std::vector<std::int32_t>& tams, int n)
+{
+    if (n < 0) throw EVartelo("El tamaño no puede ser negativo!");
+    if (n > TAlgoritmos::MaxTam) throw EVartelo("El tamaño no puede pasar de 10000000!");
+    const auto lugar = std::lower_bound(tams.begin(), tams.end(), n);
+    if (lugar != tams.end() && *lugar == n) throw EVartelo("El tamaño ya está en la lista!");
+    if (tams.size() >= TAlgoritmos::MaxNumTams) throw EVartelo("La lista no puede tener más de 100000 tamaños!");
+    std::vector<std::int32_t> con = tams;
+    con.insert(con.begin() + (lugar - tams.begin()), n);
+    return con;
+}
+
+bool TamsValidos(const std::vector<std::int32_t>& tams)
+{
+    if (tams.empty() || tams.size() > TAlgoritmos::MaxNumTams) return false;
+    for (std::size_t i = 0; i < tams.size(); i++)
+        if (tams[i] < 0 || tams[i] > TAlgoritmos::MaxTam || (i > 0 && tams[i - 1] >= tams[i])) return false;
+    return true;
+}
+
+void TAlgoritmos::FijarTams(const std::vector<std::int32_t>& tams)
+{
+    if (!TamsValidos(tams)) throw EVartelo("Lista de tamaños no válida!");
+    Alargar(tams.back());
+    FTams = tams;
+}
+
+void TAlgoritmos::CrearTams(int minimo, int maximo, int incremento) { FijarTams(ListaTams(minimo, maximo, incremento)); }
+void TAlgoritmos::BorrarTams(const std::vector<int>& indices) { FijarTams(SinTams(FTams, indices)); }
+void TAlgoritmos::InsertarTam(int n) { FijarTams(ConTam(FTams, n)); }
 
 // The vectors hold elements 0..mayor from now on; they never shrink.
 void TAlgoritmos::Alargar(std::int32_t mayor)
@@ -105,32 +149,6 @@ void TAlgoritmos::Alargar(std::int32_t mayor)
     } catch (const std::bad_alloc&) {
         throw EVartelo("No hay memoria para vectores de ese tamaño!");
     }
-}
-
-void TAlgoritmos::BorrarTams(const std::vector<int>& indices)
-{
-    if (indices.empty()) throw EVartelo("No hay tamaños seleccionados!");
-    std::vector<bool> borrar(FTams.size());
-    for (int i : indices) {
-        if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
-        borrar[i] = true;
-    }
-    std::vector<std::int32_t> tams;
-    for (std::size_t i = 0; i < FTams.size(); i++)
-        if (!borrar[i]) tams.push_back(FTams[i]);
-    if (tams.empty()) throw EVartelo("La lista de tamaños no puede quedar vacía!");
-    FTams.swap(tams);
-}
-
-void TAlgoritmos::InsertarTam(int n)
-{
-    if (n < 0) throw EVartelo("El tamaño no puede ser negativo!");
-    if (n > MaxTam) throw EVartelo("El tamaño no puede pasar de 10000000!");
-    const auto lugar = std::lower_bound(FTams.begin(), FTams.end(), n);
-    if (lugar != FTams.end() && *lugar == n) throw EVartelo("El tamaño ya está en la lista!");
-    if (NumTams() >= MaxNumTams) throw EVartelo("La lista no puede tener más de 100000 tamaños!");
-    Alargar(n);
-    FTams.insert(lugar, n);
 }
 
 std::uint32_t TAlgoritmos::Random(std::uint32_t r)

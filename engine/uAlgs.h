@@ -29,6 +29,15 @@ enum TMedida : std::uint8_t {
     mComparaciones, mMovimientos, mLlamadas, mPendientes, mSumaPonderada, mTiempo
 };
 
+// The rules of a list of sizes: never empty, strictly ascending, sizes from 0
+// to TAlgoritmos::MaxTam, at most TAlgoritmos::MaxNumTams of them. Each of
+// these makes a new list, or refuses with the message of the rule it would
+// break.
+std::vector<std::int32_t> ListaTams(int minimo, int maximo, int incremento);
+std::vector<std::int32_t> SinTams(const std::vector<std::int32_t>& tams, const std::vector<int>& indices);
+std::vector<std::int32_t> ConTam(const std::vector<std::int32_t>& tams, int n);
+bool TamsValidos(const std::vector<std::int32_t>& tams);
+
 class TAlgoritmos {
 public:
     static constexpr int NumAlgs = 14;
@@ -36,11 +45,16 @@ public:
     // Sizes above this one are refused: v1a, v1b and v2 recurse n levels deep.
     static constexpr int MaxTam = 10000000;
     static constexpr int MaxNumTams = 100000;
+    // Weights and range factors above these are refused by the dialogs: they
+    // would take a weighted sum past the range of a double, or change
+    // nothing the keys can show.
+    static constexpr double MaxPeso = 1e6;
+    static constexpr double MaxFactor = 1e6;
 
     TAlgoritmos();
 
     int NumAlgoritmos() const { return NumAlgs; }
-    void NombreAlgoritmo(int a, std::string& nombre) const;
+    static void NombreAlgoritmo(int a, std::string& nombre);
     void Medir(int a, int i, double& n, double& valor);
     // The counts of algorithm a on the given keys, which it leaves sorted.
     TCuentas Contar(int a, std::vector<Clave>& claves);
@@ -53,6 +67,8 @@ public:
     // would break the list's rules is refused and changes nothing.
     void BorrarTams(const std::vector<int>& indices);
     void InsertarTam(int n);
+    // A list that keeps the rules (TamsValidos).
+    void FijarTams(const std::vector<std::int32_t>& tams);
     const std::vector<std::int32_t>& Tams() const { return FTams; }
     // The weights of a comparison, a move and a call in the weighted sum.
     std::array<double, 3> Pesos() const { return {FPesoComp, FPesoMov, FPesoLlam}; }

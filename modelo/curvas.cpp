@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "documento.h"
 #include "uAlgs.h"
 
 namespace {
@@ -37,8 +38,8 @@ double Lg(double n)
     return std::log2(n);
 }
 
-// Statistic i of a position; a size the statistics do not hold is out of range.
-double En(const std::vector<double>& v, int i)
+// The statistics of size i; a size they do not hold is out of range.
+const TEstadistica& En(const std::vector<TEstadistica>& v, int i)
 {
     if (i < 0 || i >= static_cast<int>(v.size())) throw EVartelo("Indice de tamaño fuera de rango!");
     return v[i];
@@ -46,18 +47,20 @@ double En(const std::vector<double>& v, int i)
 
 }  // namespace
 
-double FCurva(double n, double a, double b) { return Finito(Potencia(n, a) * Potencia(Lg(n), b)); }
+// With b = 0 there is no logarithm to take: a size of 0 is no error.
+double FCurva(double n, double a, double b) { return Finito(Potencia(n, a) * (b == 0 ? 1 : Potencia(Lg(n), b))); }
 
 double ValorCurva(double k, double n, double a, double b) { return Finito(k * FCurva(n, a, b)); }
 
-double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const TDatosAjuste& d)
+double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const std::vector<std::int32_t>& tams,
+                const std::vector<TEstadistica>& estad)
 {
-    const int numTams = static_cast<int>(d.tams.size());
+    const int numTams = static_cast<int>(tams.size());
     switch (modo) {
     case mkAutoMin: {
         double k = 1e10;  // also caps the fitted K
         for (int i = numTams / 3; i < numTams; i++) {
-            const double r = Dividir(En(d.min, i), FCurva(d.tams[i], a, b));
+            const double r = Dividir(En(estad, i).min, FCurva(tams[i], a, b));
             if (r < k) k = r;
         }
         return k;
@@ -65,7 +68,7 @@ double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const TDatosAjus
     case mkAutoMax: {
         double k = 0;
         for (int i = numTams / 3; i < numTams; i++) {
-            const double r = Dividir(En(d.max, i), FCurva(d.tams[i], a, b));
+            const double r = Dividir(En(estad, i).max, FCurva(tams[i], a, b));
             if (r > k) k = r;
         }
         return k;
@@ -73,8 +76,8 @@ double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const TDatosAjus
     case mkAutoMed: {
         const int h = numTams - 1;
         const int m = ptoMedio ? (h + 1) / 2 : h;
-        const double suma = En(d.suma, m);
-        return Dividir(suma, Finito(FCurva(d.tams[m], a, b) * d.iteracion));
+        if (En(estad, m).cuenta == 0) throw EVartelo("Auto Med: todavía no hay nada medido en ese tamaño!");
+        return Dividir(estad[m].Media(), FCurva(tams[m], a, b));
     }
     default:
         throw EVartelo("Modo de K sin ajuste!");

@@ -14,17 +14,11 @@ double FCurva(double n, double a, double b);
 // K f(n): the curve's value at n.
 double ValorCurva(double k, double n, double a, double b);
 
-// What the fits read: the sizes and the statistics of one position.
-struct TDatosAjuste {
-    const std::vector<std::int32_t>& tams;
-    const std::vector<double>& min;
-    const std::vector<double>& max;
-    const std::vector<double>& suma;
-    int iteracion;
-};
+struct TEstadistica;
 
-// K of a curve in an automatic mode: the smallest ratio of the minima to f(n)
-// (Auto Min) or the largest ratio of the maxima (Auto Max) over the upper two
-// thirds of the sizes, or the mean at the last size, or at the middle one with
-// ptoMedio (Auto Med).
-double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const TDatosAjuste& d);
+// K of a curve in an automatic mode, from the statistics of a series at its
+// sizes: the smallest ratio of the minima to f(n) (Auto Min) or the largest
+// ratio of the maxima (Auto Max) over the upper two thirds of the sizes, or
+// the mean at the last size, or at the middle one with ptoMedio (Auto Med).
+double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const std::vector<std::int32_t>& tams,
+                const std::vector<TEstadistica>& estad);

@@ -1,52 +1,93 @@
 #include "datos.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
-
-#include "numeros.h"
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// No grouping, and only the decimals the value needs.
-QString TextoDato(double v) { return TextoReal(v, Decimales(v)); }
+// The permissions a new file gets: read at start, while the program has a
+// single thread.
+const mode_t Mascara = [] {
+    const mode_t m = umask(0);
+    umask(m);
+    return m;
+}();
 
-QString Campo(const QString& texto, QChar separador)
+QString Causa(int error)
 {
-    if (!texto.contains(separador) && !texto.contains('"') && !texto.contains('\n')) return texto;
-    return '"' + QString(texto).replace("\"", "\"\"") + '"';
+    switch (error) {
+    case EACCES:
+    case EPERM: return "no se puede escribir en esa carpeta";
+    case EROFS: return "el disco es de solo lectura";
+    case ENOSPC:
+    case EDQUOT: return "no queda sitio en el disco (¿disco lleno?)";
+    case ENAMETOOLONG: return "el nombre es demasiado largo para el sistema de archivos";
+    case EIO: return "el disco dio un error de lectura o escritura";
+    default: return QString("no se pudo escribir (error %1 del sistema)").arg(error);
+    }
 }
 
 }  // namespace
 
-QString TextoDatos(const QList<TFilaDatos>& filas, QChar separador)
-{
-    QString texto = QStringList{"serie", "algoritmo", "medida", "inicialización", "tipo", "N", "valor"}.join(separador) + '\n';
-    for (const TFilaDatos& f : filas) {
-        const QStringList campos = {f.serie, f.algoritmo, f.medida, f.inicializacion, f.tipo, TextoDato(f.n), TextoDato(f.valor)};
-        QStringList linea;
-        for (const QString& c : campos) linea << Campo(c, separador);
-        texto += linea.join(separador) + '\n';
-    }
-    return texto;
-}
-
 QChar SeparadorCsv() { return QLocale().decimalPoint() == "," ? ';' : ','; }
 
-QString GuardarArchivo(const QString& ruta, const std::function<bool(QIODevice&)>& escribir)
+QString GuardarArchivo(const QString& ruta, const std::function<bool(const TSalida&)>& escribir)
 {
     const QString nombre = QDir::toNativeSeparators(ruta);
-    const QFileInfo info(ruta);
-    if (info.isDir()) return QString("No se pudo guardar «%1»: es el nombre de una carpeta.").arg(nombre);
-    if (!info.absoluteDir().exists())
-        return QString("No se pudo guardar «%1»: la carpeta no existe.").arg(nombre);
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return QString("No se pudo guardar «%1»: no se puede escribir en esa carpeta.").arg(nombre);
-    if (!escribir(archivo) || !archivo.commit())
-        return QString("No se pudo guardar «%1»: no se pudo escribir entero (¿disco lleno?). "
-                       "Lo que hubiera con ese nombre sigue como estaba.")
-            .arg(nombre);
+    auto Fallo = [&](const QString& causa) { return QString("No se pudo guardar «%1»: %2.").arg(nombre, causa); };
+    QByteArray destino = QFile::encodeName(ruta);
+    struct stat info;
+    const bool existe = stat(destino.constData(), &info) == 0;
+    if (existe) {
+        if (S_ISDIR(info.st_mode)) return Fallo("es el nombre de una carpeta");
+        if (!S_ISREG(info.st_mode))
+            return Fallo("no es un archivo corriente (un dispositivo o una tubería): no se sustituye");
+        if (!(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) || access(destino.constData(), W_OK) != 0)
+            return Fallo("el archivo es de solo lectura");
+        // A link is followed: the file it names is the one replaced.
+        char real[PATH_MAX];
+        if (realpath(destino.constData(), real)) destino = real;
+    } else if (errno == ENAMETOOLONG) {
+        return Fallo(Causa(ENAMETOOLONG));
+    }
+    const QString carpeta = QFileInfo(QFile::decodeName(destino)).absolutePath();
+    if (!QFileInfo(carpeta).isDir()) return Fallo("la carpeta no existe");
+
+    QByteArray temporal = QFile::encodeName(carpeta) + "/.vartelo-XXXXXX";
+    const int fd = mkstemp(temporal.data());
+    // A folder that exists and takes no new file (as /proc) says ENOENT.
+    if (fd < 0) return Fallo(Causa(errno == ENOENT ? EACCES : errno));
+    int error = 0;
+    const TSalida salida = [&](const char* datos, std::size_t largo) {
+        while (largo > 0) {
+            const ssize_t n = write(fd, datos, largo);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = errno;
+                return false;
+            }
+            datos += n;
+            largo -= static_cast<std::size_t>(n);
+        }
+        return true;
+    };
+    const bool escrito = escribir(salida);
+    if (escrito && fsync(fd) != 0) error = errno;
+    if (escrito && error == 0 && fchmod(fd, existe ? info.st_mode & 07777 : 0666 & ~Mascara) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (escrito && error == 0 && rename(temporal.constData(), destino.constData()) != 0) error = errno;
+    if (!escrito || error != 0) {
+        unlink(temporal.constData());
+        const QString causa = error != 0 ? Causa(error) : "no se pudo escribir entero";
+        return Fallo(causa + ". Lo que hubiera con ese nombre sigue como estaba");
+    }
     return {};
 }

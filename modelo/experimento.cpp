@@ -2,9 +2,9 @@
 
 #include <new>
 
-TExperimento::TExperimento(TAlgoritmos& algs) : FAlgs(algs), FTams(algs.Tams()), FHilo(&TExperimento::Trabajar, this)
+TExperimento::TExperimento(TDocumento& doc, TAlgoritmos& algs)
+    : FDoc(doc), FAlgs(algs), FHilo(&TExperimento::Trabajar, this)
 {
-    Redimensionar();
 }
 
 TExperimento::~TExperimento()
@@ -18,61 +18,26 @@ TExperimento::~TExperimento()
     FHilo.join();
 }
 
-void TExperimento::FijarSeleccion(const std::vector<int>& algs)
-{
-    if (FNumCong + static_cast<int>(algs.size()) > MaxSeries)
-        throw EVartelo("No se pueden comparar más de " + std::to_string(MaxSeries) + " algoritmos!");
-    FNumSel = static_cast<int>(algs.size());
-    for (int p = 1; p <= FNumSel; p++) FSel[p] = algs[p - 1];
-}
-
-void TExperimento::Congelar()
-{
-    FNumCong += FNumSel;
-    FNumSel = 0;
-}
-
-void TExperimento::Descongelar()
-{
-    FNumCong = 0;
-    FNumSel = 0;
-}
-
-void TExperimento::Redimensionar()
-{
-    const std::size_t numTams = FAlgs.NumTams();
-    for (int p = 1; p <= MaxSeries; p++) {
-        FSuma[p].resize(numTams, 0.0);
-        FMin[p].resize(numTams, 0.0);
-        FMax[p].resize(numTams, 0.0);
-    }
-}
-
-void TExperimento::Reiniciar()
-{
-    Redimensionar();
-    FTams = FAlgs.Tams();
-    FIteracion = 0;
-    for (int p = 1; p <= FNumSel; p++)
-        for (std::size_t j = 0; j < FSuma[p].size(); j++) {
-            FMin[p][j] = 1e20;
-            FMax[p][j] = 0;
-            FSuma[p][j] = 0;
-        }
-}
-
-double TExperimento::Media(int p, int j) const { return FIteracion > 0 ? FSuma[p][j] / FIteracion : 0.0; }
-
 void TExperimento::ComenzarIteracion(std::function<void()> avisar)
 {
-    // The window starts iterations only once the last one has ended, and
-    // resets when the list has changed; this guards the rule.
+    // The window resets the live series before it starts an iteration with
+    // other settings; this guards the rule.
     if (FMidiendo) throw EVartelo("Ya hay una iteración en curso!");
-    if (ListaCambiada()) throw EVartelo("Las estadísticas son de otra lista de tamaños!");
-    FIteracionActual.clear();
+    if (FDoc.FNumSel == 0) throw EVartelo("No hay algoritmos que medir!");
+    for (int p = 1; p <= FDoc.FNumSel; p++)
+        if (!(FDoc.Viva(p).medidoCon == FDoc.FAjustes)) throw EVartelo("Las estadísticas son de otros ajustes!");
+    const TAjustesMedida& a = FDoc.FAjustes;
+    FAlgs.FijarTams(a.tams);
+    FAlgs.FijarMedida(a.medida, a.pesos[0], a.pesos[1], a.pesos[2]);
+    FAlgs.FijarInicializacion(a.tipoIni, a.paramIni);
+    FAlgs.FNube = a.nube;
+    FAlgs.FijarSemilla(FDoc.FSemilla);
     FAlgs.FijarCancelacion(false);
+    FAntes.clear();
+    for (int p = 1; p <= FDoc.FNumSel; p++) FAntes.push_back(FDoc.Viva(p).puntos.size());
     {
         std::lock_guard<std::mutex> l(FMutex);
+        FSel = FDoc.Seleccion();
         FHechas.clear();
         FFin = TFinIteracion::EnCurso;
         FError.clear();
@@ -94,24 +59,36 @@ TNovedades TExperimento::Recoger()
 {
     TNovedades n;
     if (!FMidiendo) return n;
+    std::vector<TMedicion> medidas;
     {
         std::lock_guard<std::mutex> l(FMutex);
-        n.medidas.swap(FHechas);
+        medidas.swap(FHechas);
         n.fin = FFin;
         n.error = FError;
         FAvisado = false;
     }
-    for (TMedicion& m : n.medidas) {
-        m.media = (FSuma[m.p][m.j] + m.y) / (FIteracion + 1);
-        FIteracionActual.push_back(m);
+    for (const TMedicion& m : medidas) {
+        TSerieDoc& s = FDoc.Viva(m.p);
+        const TPunto punto{m.y, static_cast<std::int32_t>(m.x), m.j};
+        s.puntos.push_back(punto);
+        s.estad[m.j].Contar(punto);
     }
-    if (n.fin != TFinIteracion::EnCurso) {
-        if (n.fin != TFinIteracion::Cancelada)
-            for (const TMedicion& m : FIteracionActual) Contar(m);
-        if (n.fin == TFinIteracion::Completa) FIteracion++;
-        FIteracionActual.clear();
-        FMidiendo = false;
+    n.medidas = static_cast<int>(medidas.size());
+    if (n.fin == TFinIteracion::EnCurso) return n;
+
+    FMidiendo = false;
+    FDoc.FSemilla = FAlgs.Semilla();
+    if (n.fin == TFinIteracion::Cancelada) {
+        for (int p = 1; p <= FDoc.FNumSel; p++) {
+            FDoc.Viva(p).puntos.Cortar(FAntes[p - 1]);
+            FDoc.Viva(p).Recontar();
+        }
+        return n;
     }
+    const bool completa = n.fin == TFinIteracion::Completa;
+    for (int p = 1; p <= FDoc.FNumSel; p++) FDoc.Viva(p).iteraciones += completa;
+    FDoc.FIteracion += completa;
+    n.cambio = std::make_unique<TCambioIteracion>(FAntes, completa);
     return n;
 }
 
@@ -119,13 +96,6 @@ TProgreso TExperimento::Progreso() const
 {
     std::lock_guard<std::mutex> l(FMutex);
     return FProgreso;
-}
-
-void TExperimento::Contar(const TMedicion& m)
-{
-    if (m.y < FMin[m.p][m.j]) FMin[m.p][m.j] = m.y;
-    if (m.y > FMax[m.p][m.j]) FMax[m.p][m.j] = m.y;
-    FSuma[m.p][m.j] += m.y;
 }
 
 // ---------------------------------------------------------------------------
@@ -138,7 +108,7 @@ void TExperimento::Trabajar()
         FCambio.wait(l, [this] { return FSalir || FPedida; });
         if (FSalir) return;
         FPedida = false;
-        std::vector<int> sel(FSel.begin() + 1, FSel.begin() + 1 + FNumSel);
+        const std::vector<int> sel = FSel;
         const int numTams = FAlgs.NumTams();
         l.unlock();
         Iterar(sel, numTams);

@@ -30,18 +30,16 @@ class TPruebaCurva : public QObject {
     // Ten sizes 100..1000 with known statistics for live position 1.
     static void Estadisticas(TVentanas& w)
     {
-        w.a.Algs().CrearTams(100, 1000, 100);
-        w.a.Min(1).assign(10, 0);
-        w.a.Max(1).assign(10, 0);
-        w.a.Suma(1).assign(10, 0);
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = ListaTams(100, 1000, 100); });
+        Marcar(w.v, 0);
         for (int j = 0; j < 10; j++) {
             const double n = 100.0 * (j + 1);
-            w.a.Min(1)[j] = 2 * n + (j == 4 ? -100 : 0);  // lowest ratio at index 4
-            w.a.Max(1)[j] = 3 * n + (j == 8 ? 900 : 0);   // highest at index 8
-            w.a.Suma(1)[j] = 4 * 5 * n;                   // mean 5n over 4 iterations
+            TEstadistica& e = w.a.Doc().Viva(1).estad[j];
+            e.min = 2 * n + (j == 4 ? -100 : 0);  // lowest ratio at index 4
+            e.max = 3 * n + (j == 8 ? 900 : 0);   // highest at index 8
+            e.suma = 4 * 5 * n;                   // mean 5n of 4 values
+            e.cuenta = 4;
         }
-        w.a.Iteracion() = 4;
-        w.a.RehacerCurva(1) = w.a.RehacerCurva(2) = true;
     }
 
 private slots:
@@ -64,8 +62,8 @@ private slots:
         QVERIFY(!Curva(w, 2)->Activa());
         QCOMPARE(Curva(w, 1)->NumPuntos(), 50);
         for (int i : {0, 49}) {
-            QCOMPARE(Curva(w, 1)->X(i), double(w.a.Algs().Tam(i)));
-            QCOMPARE(Curva(w, 1)->Y(i), double(w.a.Algs().Tam(i)));
+            QCOMPARE(Curva(w, 1)->X(i), double(w.a.Doc().FAjustes.tams[i]));
+            QCOMPARE(Curva(w, 1)->Y(i), double(w.a.Doc().FAjustes.tams[i]));
         }
     }
 
@@ -74,14 +72,14 @@ private slots:
         TVentanas w;
         w.v->Curva1->trigger();
         Escribir(DlgCurva->edtK, "25");
-        QCOMPARE(DlgCurva->FMaxK[1], 25.0);
+        QCOMPARE(CurvaDoc(1).maxK, 25.0);
         QCOMPARE(DlgCurva->edtMaxK->text(), QString("25.0000"));
-        QCOMPARE(DlgCurva->FK[1], 25.0);
+        QCOMPARE(CurvaDoc(1).K, 25.0);
         QCOMPARE(DlgCurva->BarraK->value(), 1000);
         QCOMPARE(Curva(w, 1)->Y(0), 2500.0);
 
         Escribir(DlgCurva->edtMaxK, "10");
-        QCOMPARE(DlgCurva->FK[1], 10.0);
+        QCOMPARE(CurvaDoc(1).K, 10.0);
         QCOMPARE(DlgCurva->edtK->text(), QString("10.0000"));
         QCOMPARE(DlgCurva->BarraK->value(), 1000);
         QCOMPARE(Curva(w, 1)->Y(0), 1000.0);
@@ -113,16 +111,16 @@ private slots:
         TVentanas w;
         TRespuestas r;
         w.v->Curva1->trigger();
-        const double k = DlgCurva->FK[1], maxK = DlgCurva->FMaxK[1], a = DlgCurva->FA[1], b = DlgCurva->FB[1];
+        const double k = CurvaDoc(1).K, maxK = CurvaDoc(1).maxK, a = CurvaDoc(1).a, b = CurvaDoc(1).b;
         auto* edt = DlgCurva->findChild<QLineEdit*>(caja);
         Escribir(edt, texto);
         QCOMPARE(r.textos, QStringList{mensaje});
         QCOMPARE(r.iconos.value(0), QMessageBox::NoIcon);
         QCOMPARE(edt->text(), texto);
-        QCOMPARE(DlgCurva->FK[1], k);
-        QCOMPARE(DlgCurva->FMaxK[1], maxK);
-        QCOMPARE(DlgCurva->FA[1], a);
-        QCOMPARE(DlgCurva->FB[1], b);
+        QCOMPARE(CurvaDoc(1).K, k);
+        QCOMPARE(CurvaDoc(1).maxK, maxK);
+        QCOMPARE(CurvaDoc(1).a, a);
+        QCOMPARE(CurvaDoc(1).b, b);
         QCOMPARE(DlgCurva->BarraK->value(), 50);
     }
 
@@ -131,13 +129,13 @@ private slots:
         TVentanas w;
         w.v->Curva1->trigger();
         Escribir(DlgCurva->edtA, "2.5");
-        QCOMPARE(DlgCurva->FMaxAB[1], 3);
+        QCOMPARE(CurvaDoc(1).maxAB, 3);
         QCOMPARE(DlgCurva->udMaxAB->value(), 3);
         QCOMPARE(DlgCurva->BarraA->value(), 167);
         QCOMPARE(DlgCurva->etqFormula->text(), QString("1.000 n^2.50"));
         Escribir(DlgCurva->edtA, "7");
-        QCOMPARE(DlgCurva->FMaxAB[1], 5);
-        QCOMPARE(DlgCurva->FA[1], 7.0);
+        QCOMPARE(CurvaDoc(1).maxAB, 5);
+        QCOMPARE(CurvaDoc(1).a, 7.0);
         QCOMPARE(DlgCurva->BarraA->value(), 200);
     }
 
@@ -146,12 +144,12 @@ private slots:
         TVentanas w;
         w.v->Curva1->trigger();
         DlgCurva->BarraA->setValue(150);  // as the user drags it
-        QCOMPARE(DlgCurva->FA[1], 1.5);
+        QCOMPARE(CurvaDoc(1).a, 1.5);
         QCOMPARE(DlgCurva->edtA->text(), QString("1.500"));
         QCOMPARE(Curva(w, 1)->NumPuntos(), 50);
 
         DlgCurva->udMaxAB->setValue(4);
-        QCOMPARE(DlgCurva->FA[1], 1.5);
+        QCOMPARE(CurvaDoc(1).a, 1.5);
         QCOMPARE(DlgCurva->BarraA->value(), 75);
 
         // K = 0.5 with a maximum of 40: 12.5 goes to the even 12.
@@ -160,7 +158,7 @@ private slots:
         QCOMPARE(DlgCurva->BarraK->value(), 12);
         // The program's move left nothing pending: the next drag counts at once.
         DlgCurva->BarraK->setValue(13);
-        QCOMPARE(DlgCurva->FK[1], 13 * 40.0 / 1000);
+        QCOMPARE(CurvaDoc(1).K, 13 * 40.0 / 1000);
     }
 
     void formula_data()
@@ -184,9 +182,10 @@ private slots:
         QFETCH(QString, texto);
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         TVentanas w;
-        DlgCurva->FK[1] = k;
-        DlgCurva->FA[1] = a;
-        DlgCurva->FB[1] = b;
+        TCurvaDoc& c = w.a.Doc().FCurvas[1];
+        c.K = k;
+        c.a = a;
+        c.b = b;
         DlgCurva->ActualizarFormula();
         QCOMPARE(DlgCurva->etqFormula->text(), texto);
     }
@@ -197,8 +196,8 @@ private slots:
         w.v->Curva1->trigger();
         DlgCurva->chkUnir->setChecked(true);
         DlgCurva->BarraB->setValue(50);
-        QCOMPARE(DlgCurva->FB[1], 0.5);
-        QCOMPARE(DlgCurva->FB[2], 0.5);
+        QCOMPARE(CurvaDoc(1).b, 0.5);
+        QCOMPARE(CurvaDoc(2).b, 0.5);
         QCOMPARE(DlgCurva->edtB->text(), QString("0.500"));
         QVERIFY(Curva(w, 1)->Activa());
         QVERIFY(!Curva(w, 2)->Activa());
@@ -219,7 +218,7 @@ private slots:
         ElegirModo(mkAutoMax);
         QVERIFY(!DlgCurva->edtK->isEnabled());
         QVERIFY(!DlgCurva->BarraK->isEnabled());
-        QCOMPARE(DlgCurva->FK[1], 0.0);  // no measurement yet: maxima at 0
+        QCOMPARE(CurvaDoc(1).K, 0.0);  // no measurement yet: maxima at 0
         DlgCurva->udNumCurva->setValue(2);
         QVERIFY(DlgCurva->edtK->isEnabled());
         QCOMPARE(DlgCurva->lisK->currentIndex(), 0);
@@ -248,7 +247,7 @@ private slots:
         w.v->Curva1->trigger();
         DlgCurva->chkPtoMedio->setChecked(medio);
         ElegirModo(modo);
-        QCOMPARE(DlgCurva->FK[1], k);
+        QCOMPARE(CurvaDoc(1).K, k);
         QCOMPARE(DlgCurva->edtK->text(), QString::number(k, 'f', 4));
         QCOMPARE(Curva(w, 1)->NumPuntos(), 10);
         QCOMPARE(Curva(w, 1)->Y(9), k * 1000);
@@ -262,21 +261,23 @@ private slots:
         ElegirModo(mkAutoMed);
         QCOMPARE(r.textos.size(), 1);
         QCOMPARE(r.iconos.value(0), QMessageBox::Critical);
-        QVERIFY(std::isfinite(DlgCurva->FK[1]));
+        QVERIFY(std::isfinite(CurvaDoc(1).K));
         QCOMPARE(Curva(w, 1)->NumPuntos(), 50);  // keeps its points
         for (int i = 0; i < 50; i++) QVERIFY(std::isfinite(Curva(w, 1)->Y(i)));
     }
 
-    void tamanoCeroEsError()
+    // A size of 0: K·n has no logarithm to take; K·n·lg n has, and cannot.
+    void tamanoCero()
     {
         TVentanas w;
         TRespuestas r;
-        w.a.Algs().CrearTams(0, 10, 5);
-        w.a.RehacerCurva(1) = true;
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = ListaTams(0, 10, 5); });
         w.v->Curva1->trigger();
+        QCOMPARE(r.textos, QStringList{});
+        QCOMPARE(Curva(w, 1)->NumPuntos(), 3);
+        QCOMPARE(Curva(w, 1)->Y(0), 0.0);
+        Escribir(DlgCurva->edtB, "1");
         QCOMPARE(r.textos, QStringList{"Error de coma flotante: logaritmo de cero!"});
-        QCOMPARE(Curva(w, 1)->NumPuntos(), 0);
-        QVERIFY(w.a.RehacerCurva(1));
     }
 
     void curvaOcultaSeRehaceAlMostrarse()
@@ -285,8 +286,13 @@ private slots:
         w.v->Curva1->trigger();
         DlgCurva->btnQuitar->click();
         QVERIFY(!Curva(w, 1)->Activa());
-        w.a.Algs().CrearTams(10, 50, 10);
-        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        AlAbrir([](QWidget*) {
+            DlgPtos->edtMin->setText("10");
+            DlgPtos->edtMax->setText("50");
+            DlgPtos->edtInc->setText("10");
+            DlgPtos->btnRango->click();
+            DlgPtos->BitBtn1->click();
+        });
         w.v->ActOpcPtosExecute();
         QCOMPARE(Curva(w, 1)->NumPuntos(), 50);  // hidden: not rebuilt yet
         DlgCurva->BarraK->setValue(100);
@@ -305,12 +311,17 @@ private slots:
         DlgCurva->BarraA->setValue(100);  // shows curve 2 as well
         DlgCurva->BarraA->setValue(101);
         QVERIFY(Curva(w, 1)->Activa() && Curva(w, 2)->Activa());
-        w.a.Algs().CrearTams(1, 70, 1);
-        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        AlAbrir([](QWidget*) {
+            DlgPtos->edtMin->setText("1");
+            DlgPtos->edtMax->setText("70");
+            DlgPtos->edtInc->setText("1");
+            DlgPtos->btnRango->click();
+            DlgPtos->BitBtn1->click();
+        });
         w.v->ActOpcPtosExecute();
         QCOMPARE(Curva(w, 1)->NumPuntos(), 70);
         QCOMPARE(Curva(w, 2)->NumPuntos(), 70);
-        QCOMPARE(DlgCurva->FNumCurva, 2);
+        QCOMPARE(DocCurvas().FNumCurva, 2);
     }
 
     // After the sizes dialog has redrawn both curves, the dialog still shows
@@ -325,13 +336,13 @@ private slots:
         QVERIFY(Curva(w, 1)->Activa() && Curva(w, 2)->Activa());
         AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
         w.v->ActOpcPtosExecute();
-        QCOMPARE(DlgCurva->FNumCurva, 1);
+        QCOMPARE(DocCurvas().FNumCurva, 1);
         QCOMPARE(DlgCurva->edtK->text(), QString("1.0000"));
         QCOMPARE(DlgCurva->etqFormula->text(), QString("1.000 n"));
         QCOMPARE(DlgCurva->BarraK->value(), 50);
         QTest::keyClick(DlgCurva->edtK, Qt::Key_Return);
-        QCOMPARE(DlgCurva->FK[1], 1.0);
-        QCOMPARE(DlgCurva->FK[2], 3.0);
+        QCOMPARE(CurvaDoc(1).K, 1.0);
+        QCOMPARE(CurvaDoc(2).K, 3.0);
     }
 };
 

@@ -148,13 +148,13 @@ private slots:
         OpcIni(w, tipo, texto, texto);
         if (mensaje.isEmpty()) {
             QCOMPARE(r.textos, QStringList{});
-            QCOMPARE(int(w.a.Algs().FTipoIni), tipo);
-            QCOMPARE(w.a.Algs().FParamIni, param);
+            QCOMPARE(int(w.a.Doc().FAjustes.tipoIni), tipo);
+            QCOMPARE(w.a.Doc().FAjustes.paramIni, param);
             QVERIFY(w.a.Reiniciar());
         } else {
             QCOMPARE(r.textos, QStringList{mensaje});
-            QCOMPARE(int(w.a.Algs().FTipoIni), 0);
-            QCOMPARE(w.a.Algs().FParamIni, 0.0);
+            QCOMPARE(int(w.a.Doc().FAjustes.tipoIni), 0);
+            QCOMPARE(w.a.Doc().FAjustes.paramIni, 0.0);
             QVERIFY(!w.a.Reiniciar());
             QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Inserción [Comp PA]"));
             QCOMPARE((tipo == 2 ? DlgOpcIni->edtRan : DlgOpcIni->edtElemDes)->text(), texto);
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(!DlgOpcIni->edtRan->isEnabled());
         QVERIFY(!DlgOpcIni->edtElemDes->isEnabled());
         OpcIni(w, 5, "1.0", "50", false);
-        QCOMPARE(int(w.a.Algs().FTipoIni), 0);
+        QCOMPARE(int(w.a.Doc().FAjustes.tipoIni), 0);
         QVERIFY(!w.a.Reiniciar());
         QCOMPARE(DlgOpcIni->Tipo(), 5);
         QVERIFY(DlgOpcIni->edtElemDes->isEnabled());
@@ -178,8 +178,8 @@ private slots:
         Marcar(w.v, 1);
         AlAbrir([](QWidget*) { DlgOpcIni->BitBtn1->click(); });
         w.v->ActOpcIni->trigger();
-        QCOMPARE(int(w.a.Algs().FTipoIni), 5);
-        QCOMPARE(w.a.Algs().FParamIni, 50.0);
+        QCOMPARE(int(w.a.Doc().FAjustes.tipoIni), 5);
+        QCOMPARE(w.a.Doc().FAjustes.paramIni, 50.0);
         QVERIFY(w.a.Reiniciar());
         QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Selección [CompORD 50.0 %]"));
     }
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(inicial.last(), QString("9900"));
         QCOMPARE(creada.size(), 20);
         QCOMPARE(creada.last(), QString("9600"));
-        QCOMPARE(w.a.Algs().NumTams(), 20);
+        QCOMPARE(w.a.Doc().FAjustes.tams.size(), std::size_t(20));
         QCOMPARE(r.textos, QStringList{});
     }
 
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QStringList, lista);
         TVentanas w;
         TRespuestas r;
-        w.a.Algs().CrearTams(7, 13, 3);
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = ListaTams(7, 13, 3); });
         QStringList mostrada;
         bool abierto = false;
         Ptos(w, [&] {
@@ -248,36 +248,20 @@ private slots:
         QVERIFY(abierto);
         QCOMPARE(r.textos, mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
         QCOMPARE(mostrada, lista);
-        QCOMPARE(w.a.Algs().NumTams(), lista.size());
+        QCOMPARE(qsizetype(w.a.Doc().FAjustes.tams.size()), lista.size());
         QCOMPARE(DlgPtos->edtMin->text(), min);
     }
 
-    void ptosRedimensionaEstadisticas()
+    // A new list is the next iteration's: the points measured keep their sizes
+    // and their mean line until then, drawn fainter; no mean is ever shown at
+    // another size's N. Undone, the old list comes back.
+    void tamanosNuevosParaLaProximaIteracion()
     {
         TVentanas w;
-        Marcar(w.v, 0);
-        for (int j = 0; j < 50; j++) w.a.Suma(1)[j] = j + 1;
-        w.a.Reiniciar() = false;
-        Ptos(w, [] {});
-        QCOMPARE(w.a.Suma(1).size(), std::size_t(50));
-        QVERIFY(w.a.Reiniciar());
-        Ptos(w, [] { Crear("100", "2000", "100"); });
-        QCOMPARE(w.a.Suma(1).size(), std::size_t(20));
-        QCOMPARE(w.a.Suma(1)[19], 20.0);
-        QCOMPARE(w.a.Min(9).size(), std::size_t(20));
-        Ptos(w, [] { Crear("1", "30", "1"); });
-        QCOMPARE(w.a.Suma(1).size(), std::size_t(30));
-        QCOMPARE(w.a.Suma(1)[19], 20.0);
-        QCOMPARE(w.a.Suma(1)[29], 0.0);
-    }
-
-    // The mean line keeps the sizes it was measured at until the next reset:
-    // no mean is ever shown at another size's N.
-    void mediasConservanSusTamanos()
-    {
-        TVentanas w;
-        w.v->ActNube->trigger();
-        w.a.Algs().FijarInicializacion(tiOrdenado, -1);  // insertion: n - 1 comparisons
+        w.a.Ajustar([](TAjustesMedida& a) {
+            a.nube = false;
+            a.tipoIni = tiOrdenado;  // insertion: n - 1 comparisons
+        });
         Ptos(w, [] { Crear("100", "10000", "500"); });
         Marcar(w.v, 0);
         Paso(w);
@@ -293,15 +277,23 @@ private slots:
         QCOMPARE(antes.last(), QPointF(9600, 9599));
         Ptos(w, [] { Crear("100", "1000", "100"); });
         QCOMPARE(Puntos(), antes);
+        QVERIFY(w.a.Reiniciar());
+        QVERIFY(w.v->TextoPanel(2).startsWith("Los puntos son de otros tamaños"));
         Paso(w);
         QCOMPARE(media->NumPuntos(), 10);
         QCOMPARE(media->X(9), 1000.0);
         QCOMPARE(media->Y(9), 999.0);
         QCOMPARE(w.a.Iteracion(), 1);
+        w.v->ActDeshacer->trigger();  // the iteration
+        w.v->ActDeshacer->trigger();  // the reset before it
+        QCOMPARE(Puntos(), antes);
+        w.v->ActDeshacer->trigger();  // the list
+        QCOMPARE(w.a.Doc().FAjustes.tams.size(), std::size_t(20));
+        QVERIFY(!w.a.Reiniciar());
     }
 
-    // The sizes dialog opened during a run waits for the iteration under way;
-    // the run then starts over on the new list.
+    // The sizes dialog opened during a run: the list changes at once, for the
+    // next iteration, which starts over on it.
     void ptosDuranteUnaEjecucion()
     {
         TVentanas w;
@@ -316,8 +308,8 @@ private slots:
             DlgPtos->BitBtn1->click();
         });
         w.v->ActOpcPtos->trigger();
-        QTRY_COMPARE(w.a.Algs().NumTams(), 10);
-        QTRY_VERIFY(!w.a.Exp().ListaCambiada() && w.a.Iteracion() >= 1);
+        QCOMPARE(w.a.Doc().FAjustes.tams.size(), std::size_t(10));
+        QTRY_VERIFY(w.a.Doc().Viva(1).medidoCon == w.a.Doc().FAjustes && w.a.Iteracion() >= 1);
         w.v->ActPausar->trigger();
         QVERIFY(Esperar(w));
         QCOMPARE(r.textos, QStringList{});
@@ -364,9 +356,9 @@ private slots:
         QFETCH(QString, mensaje);
         TVentanas w;
         TRespuestas r;
-        const auto modelo = [] {
-            return std::vector<double>{DlgCurva->FK[1], DlgCurva->FMaxK[1], DlgCurva->FA[1], DlgCurva->FB[1],
-                                       double(DlgCurva->FMaxAB[1]), double(DlgCurva->BarraK->value())};
+        const auto modelo = [&] {
+            const TCurvaDoc& c = w.a.Doc().FCurvas[1];
+            return std::vector<double>{c.K, c.maxK, c.a, c.b, double(c.maxAB), double(DlgCurva->BarraK->value())};
         };
         const std::vector<double> antes = modelo();
         if (auto* edt = DlgCurva->findChild<QLineEdit*>(caja)) {
@@ -377,8 +369,8 @@ private slots:
             for (double x : modelo()) QVERIFY(std::isfinite(x));
         } else if (caja == "edtRan" || caja == "edtElemDes") {
             OpcIni(w, caja == "edtRan" ? 2 : 5, texto, texto);
-            QCOMPARE(int(w.a.Algs().FTipoIni), mensaje.isEmpty() ? (caja == "edtRan" ? 2 : 5) : 0);
-            QVERIFY(std::isfinite(w.a.Algs().FParamIni));
+            QCOMPARE(int(w.a.Doc().FAjustes.tipoIni), mensaje.isEmpty() ? (caja == "edtRan" ? 2 : 5) : 0);
+            QVERIFY(std::isfinite(w.a.Doc().FAjustes.paramIni));
         } else {
             QStringList lista;
             Ptos(w, [&] {
@@ -428,7 +420,7 @@ private slots:
         w.v->lisMedida->setCurrentIndex(mSumaPonderada);
         w.v->lisMedidaChange();
         Marcar(w.v, 0);
-        w.a.Reiniciar() = false;
+        Paso(w);  // the reset mark is taken
         QVERIFY(w.v->ActOpcPesos->isEnabled());
         bool abierto = true;
         AlAbrir(DlgPesos, [&](QWidget*) {
@@ -447,16 +439,16 @@ private slots:
         const std::array<double, 3> esperados = textos == QStringList{"2", "0,5", "5"}
                                                     ? std::array<double, 3>{2, 0.5, 5}
                                                     : std::array<double, 3>{1, 1, 5};
-        QVERIFY(w.a.Algs().Pesos() == esperados);
+        QVERIFY(w.a.Doc().FAjustes.pesos == esperados);
     }
 
-    // "Borrar seleccionados" and "Insertar" work through the engine: the list
-    // stays ascending and never empty; a refusal changes nothing.
+    // "Borrar seleccionados" and "Insertar" keep the list's rules: it stays
+    // ascending and never empty; a refusal changes nothing.
     void ptosBorrarEInsertar()
     {
         TVentanas w;
         TRespuestas r;
-        w.a.Algs().CrearTams(10, 50, 10);
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = ListaTams(10, 50, 10); });
         QStringList tras;
         Ptos(w, [&] {
             DlgPtos->lisTam->item(1)->setSelected(true);
@@ -476,8 +468,8 @@ private slots:
         QCOMPARE(r.textos, (QStringList{"El tamaño ya está en la lista!", "El tamaño no puede ser negativo!",
                                         "Valor de N no numérico!", "El tamaño no puede pasar de 10000000!",
                                         "No hay tamaños seleccionados!", "La lista de tamaños no puede quedar vacía!"}));
-        // As after "Crear": statistics of the new length, a reset pending.
-        QCOMPARE(w.a.Suma(1).size(), std::size_t(5));
+        // As after "Crear": the new list, a reset pending.
+        QCOMPARE(w.a.Doc().FAjustes.tams, (std::vector<std::int32_t>{5, 10, 30, 35, 50}));
         QVERIFY(w.a.Reiniciar());
     }
 };

@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "cambios.h"
 #include "curvas.h"
+#include "documento.h"
 #include "experimento.h"
 #include "leyes.h"
 #include "mensaje.h"
@@ -31,7 +33,7 @@ struct TEspera {
     // once the first measurement has come.
     TNovedades HastaElFin(TExperimento& e, const std::function<void()>& alPrimero = {})
     {
-        TNovedades todo;
+        int medidas = 0;
         for (;;) {
             {
                 std::unique_lock<std::mutex> l(m);
@@ -39,13 +41,11 @@ struct TEspera {
                 avisos = 0;
             }
             TNovedades n = e.Recoger();
-            const bool primero = todo.medidas.empty() && !n.medidas.empty();
-            todo.medidas.insert(todo.medidas.end(), n.medidas.begin(), n.medidas.end());
-            if (primero && alPrimero) alPrimero();
+            if (medidas == 0 && n.medidas > 0 && alPrimero) alPrimero();
+            medidas += n.medidas;
             if (n.fin != TFinIteracion::EnCurso) {
-                todo.fin = n.fin;
-                todo.error = n.error;
-                return todo;
+                n.medidas = medidas;
+                return n;
             }
         }
     }
@@ -54,17 +54,25 @@ struct TEspera {
 // Insertion (on sorted keys: n - 1 comparisons) and merge sort, or the
 // algorithms given, at the sizes given, point cloud off.
 struct Experimento : testing::Test {
+    TDocumento doc;
     TAlgoritmos algs;
-    TExperimento e{algs};
+    TExperimento e{doc, algs};
     TEspera espera;
 
     void Preparar(int minimo, int maximo, int incremento, std::vector<int> sel = {0, 6})
     {
-        algs.FNube = false;
-        algs.FijarInicializacion(tiOrdenado, -1);
-        algs.CrearTams(minimo, maximo, incremento);
-        e.FijarSeleccion(sel);
-        e.Reiniciar();
+        doc.FAjustes.nube = false;
+        doc.FAjustes.tipoIni = tiOrdenado;
+        doc.FAjustes.tams = ListaTams(minimo, maximo, incremento);
+        TCambioSeleccion(doc, "", sel).Hacer(doc);
+    }
+
+    // The live series go on with other keys, as if they had been measured
+    // with them all along.
+    void OtrasClaves(TTipoIni tipo)
+    {
+        doc.FAjustes.tipoIni = tipo;
+        for (int p = 1; p <= doc.FNumSel; p++) doc.Viva(p).medidoCon.tipoIni = tipo;
     }
 
     TNovedades Iteracion(const std::function<void()>& alPrimero = {})
@@ -74,123 +82,103 @@ struct Experimento : testing::Test {
     }
 };
 
+std::vector<TPunto> Puntos(const TSerieDoc& s)
+{
+    std::vector<TPunto> v;
+    s.puntos.ParaCada([&](const TPunto& p) { v.push_back(p); });
+    return v;
+}
+
 }  // namespace
 
 TEST_F(Experimento, UnaIteracionMideCadaTamanoYPosicion)
 {
     Preparar(10, 30, 10);
-    const TNovedades n = Iteracion();
+    TNovedades n = Iteracion();
     ASSERT_EQ(n.fin, TFinIteracion::Completa);
-    ASSERT_EQ(n.medidas.size(), 6u);
-    // Sizes form the outer loop, positions the inner one.
-    for (int k = 0; k < 6; k++) {
-        EXPECT_EQ(n.medidas[k].j, k / 2);
-        EXPECT_EQ(n.medidas[k].p, 1 + k % 2);
-        EXPECT_EQ(n.medidas[k].x, 10.0 * (1 + k / 2));
-    }
-    EXPECT_EQ(n.medidas[4].y, 29);
-    EXPECT_EQ(n.medidas[4].media, 29);
-    EXPECT_EQ(e.FIteracion, 1);
-    EXPECT_EQ(e.FMin[1][2], 29);
-    EXPECT_EQ(e.FMax[1][2], 29);
+    EXPECT_EQ(n.medidas, 6);
+    EXPECT_EQ(Puntos(doc.Viva(1)), (std::vector<TPunto>{{9, 10, 0}, {19, 20, 1}, {29, 30, 2}}));
+    EXPECT_EQ(doc.Viva(2).puntos.size(), 3u);
+    EXPECT_EQ(doc.FIteracion, 1);
+    EXPECT_EQ(doc.Viva(2).iteraciones, 1);
+    EXPECT_EQ(doc.Viva(1).estad[2].min, 29);
+    EXPECT_EQ(doc.Viva(1).estad[2].max, 29);
+    EXPECT_EQ(doc.FSemilla, algs.Semilla());
 
-    algs.FijarInicializacion(tiInverso, -1);  // now 2 + 3 + ... + 30 = 464 comparisons at 30
-    const TNovedades m = Iteracion();
-    EXPECT_EQ(m.medidas[4].y, 464);
-    EXPECT_EQ(m.medidas[4].media, (29 + 464) / 2.0);
-    EXPECT_EQ(e.FIteracion, 2);
-    EXPECT_EQ(e.FSuma[1][2], 29 + 464);
-    EXPECT_EQ(e.FMin[1][2], 29);
-    EXPECT_EQ(e.FMax[1][2], 464);
-    EXPECT_EQ(e.Media(1, 2), (29 + 464) / 2.0);
+    OtrasClaves(tiInverso);  // now 2 + 3 + ... + 30 = 464 comparisons at 30
+    const TDocumento antes = doc;
+    n = Iteracion();
+    const TEstadistica& t = doc.Viva(1).estad[2];
+    EXPECT_EQ(t.cuenta, 2);
+    EXPECT_EQ(t.suma, 29 + 464);
+    EXPECT_EQ(t.Media(), (29 + 464) / 2.0);
+    EXPECT_EQ(t.min, 29);
+    EXPECT_EQ(t.max, 464);
+    EXPECT_EQ(doc.FIteracion, 2);
     EXPECT_FALSE(e.Midiendo());
+
+    // The iteration as a change of the document: undone and made again exactly.
+    ASSERT_TRUE(n.cambio);
+    const TDocumento despues = doc;
+    n.cambio->Deshacer(doc);
+    doc.FSemilla = antes.FSemilla;
+    EXPECT_EQ(doc, antes);
+    n.cambio->Hacer(doc);
+    doc.FSemilla = despues.FSemilla;
+    EXPECT_EQ(doc, despues);
 }
 
-// Cancelled in the middle, an iteration leaves the statistics and the count
-// exactly as the last whole one did.
+// Cancelled in the middle, an iteration leaves the document exactly as the
+// last whole one did.
 TEST_F(Experimento, CancelarNoDejaNada)
 {
     Preparar(50000, 200000, 50000, {6, 0});  // the quick merge sort is measured first
     Iteracion();
     Iteracion();
-    const auto suma = e.FSuma, min = e.FMin, max = e.FMax;
-    algs.FijarInicializacion(tiInverso, -1);  // seconds per insertion sort
+    TDocumento antes = doc;
+    OtrasClaves(tiInverso);  // seconds per insertion sort
+    antes.FAjustes = doc.FAjustes;
+    for (int p = 1; p <= 2; p++) antes.Viva(p).medidoCon = doc.FAjustes;
     const TNovedades n = Iteracion([this] { e.Cancelar(); });
     EXPECT_EQ(n.fin, TFinIteracion::Cancelada);
-    EXPECT_FALSE(n.medidas.empty());
-    EXPECT_EQ(e.FIteracion, 2);
-    EXPECT_EQ(e.FSuma, suma);
-    EXPECT_EQ(e.FMin, min);
-    EXPECT_EQ(e.FMax, max);
+    EXPECT_GT(n.medidas, 0);
+    EXPECT_FALSE(n.cambio);
+    antes.FSemilla = doc.FSemilla;
+    EXPECT_EQ(doc, antes);
     EXPECT_FALSE(e.Midiendo());
-    algs.FijarInicializacion(tiOrdenado, -1);
+    OtrasClaves(tiOrdenado);
     EXPECT_EQ(Iteracion().fin, TFinIteracion::Completa);
-    EXPECT_EQ(e.FIteracion, 3);
+    EXPECT_EQ(doc.FIteracion, 3);
 }
 
-// A failed iteration counts what it measured, but not as an iteration.
+// A failed iteration counts what it measured, but not as an iteration: each
+// size's mean divides by what was counted at that size.
 TEST_F(Experimento, UnaIteracionFallida)
 {
     Preparar(10, 1000, 990);
-    algs.FijarMedida(mSumaPonderada, 1e306, 0, 0);  // 9e306 at 10; beyond the doubles at 1000
+    doc.FAjustes.medida = mSumaPonderada;
+    doc.FAjustes.pesos = {1e306, 0, 0};  // 9e306 at 10; beyond the doubles at 1000
+    for (int p = 1; p <= 2; p++) doc.Viva(p).medidoCon = doc.FAjustes;
     const TNovedades n = Iteracion();
     EXPECT_EQ(n.fin, TFinIteracion::Fallida);
     EXPECT_EQ(n.error, "Desbordamiento de coma flotante en la suma ponderada!");
-    EXPECT_EQ(e.FIteracion, 0);
-    EXPECT_DOUBLE_EQ(e.FSuma[1][0], 9e306);
-    EXPECT_EQ(e.FMin[1][1], 1e20);
+    EXPECT_EQ(doc.FIteracion, 0);
+    EXPECT_DOUBLE_EQ(doc.Viva(1).estad[0].Media(), 9e306);
+    EXPECT_EQ(doc.Viva(1).estad[1].cuenta, 0);
+    EXPECT_EQ(doc.Viva(1).estad[1].min, 1e20);
+    ASSERT_TRUE(n.cambio);
 }
 
-TEST_F(Experimento, UnaIteracionALaVez)
+TEST_F(Experimento, UnaIteracionALaVezYConSusAjustes)
 {
     Preparar(50000, 200000, 50000);
-    algs.FijarInicializacion(tiInverso, -1);
+    OtrasClaves(tiInverso);
     e.ComenzarIteracion(espera.Avisar());
     EXPECT_EQ(Mensaje([&] { e.ComenzarIteracion(espera.Avisar()); }), "Ya hay una iteración en curso!");
     e.Cancelar();
     EXPECT_EQ(espera.HastaElFin(e).fin, TFinIteracion::Cancelada);
-}
-
-TEST_F(Experimento, ReiniciarYCambiosDeLista)
-{
-    Preparar(10, 30, 10);
-    Iteracion();
-    EXPECT_FALSE(e.ListaCambiada());
-    algs.CrearTams(10, 40, 10);
-    EXPECT_TRUE(e.ListaCambiada());
-    EXPECT_EQ(Mensaje([&] { e.ComenzarIteracion(espera.Avisar()); }),
-              "Las estadísticas son de otra lista de tamaños!");
-    // The sizes command: existing values stay, new ones are 0.
-    e.Redimensionar();
-    EXPECT_EQ(e.FSuma[1].size(), 4u);
-    EXPECT_EQ(e.FSuma[1][2], 29);
-    EXPECT_EQ(e.FMin[9][3], 0);
-    e.Reiniciar();
-    EXPECT_FALSE(e.ListaCambiada());
-    EXPECT_EQ(e.FIteracion, 0);
-    EXPECT_EQ(e.FMin[2][3], 1e20);
-    EXPECT_EQ(e.FMax[2][3], 0);
-    EXPECT_EQ(e.FSuma[2][0], 0);
-    EXPECT_EQ(e.FMin[3][0], 0);  // not a live position: untouched
-    EXPECT_EQ(e.Media(1, 0), 0);
-}
-
-TEST_F(Experimento, SeleccionYCongelados)
-{
-    e.FijarSeleccion({5, 2});
-    EXPECT_EQ(e.FNumSel, 2);
-    EXPECT_EQ(e.FSel[1], 5);
-    e.Congelar();
-    EXPECT_EQ(e.FNumCong, 2);
-    EXPECT_EQ(e.FNumSel, 0);
-    e.FijarSeleccion({0, 1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(e.FNumSel, 7);
-    EXPECT_EQ(e.SeriePuntos(1), 2);
-    EXPECT_EQ(Mensaje([&] { e.FijarSeleccion({0, 1, 2, 3, 4, 5, 6, 7}); }),
-              "No se pueden comparar más de 9 algoritmos!");
-    EXPECT_EQ(e.FNumSel, 7);
-    e.Descongelar();
-    EXPECT_EQ(e.FNumCong + e.FNumSel, 0);
+    doc.FAjustes.medida = mMovimientos;
+    EXPECT_EQ(Mensaje([&] { e.ComenzarIteracion(espera.Avisar()); }), "Las estadísticas son de otros ajustes!");
 }
 
 // ---------------------------------------------------------------------------
@@ -210,12 +198,13 @@ TEST_P(FuncionCurva, Valor)
 
 INSTANTIATE_TEST_SUITE_P(Casos, FuncionCurva, testing::Values(
     CasoF{8, 1, 0, 8}, CasoF{8, 2, 1, 192}, CasoF{16, 0.5, 2, 64}, CasoF{1, 1, 0, 1}, CasoF{1, 1, 1, 0},
-    CasoF{1, 0, 0, 1}, CasoF{1024, 0, 1, 10}));
+    CasoF{1, 0, 0, 1}, CasoF{1024, 0, 1, 10}, CasoF{0, 1, 0, 0}, CasoF{0, 0, 0, 1}));
 
+// With b = 0 there is no logarithm to take; with b > 0 there is.
 TEST(Curvas, ErroresDeComaFlotante)
 {
-    EXPECT_EQ(Mensaje([] { FCurva(0, 1, 0); }), "Error de coma flotante: logaritmo de cero!");
-    EXPECT_EQ(Mensaje([] { FCurva(-2, 1, 0); }), "Error de coma flotante: logaritmo de un número negativo!");
+    EXPECT_EQ(Mensaje([] { FCurva(0, 1, 1); }), "Error de coma flotante: logaritmo de cero!");
+    EXPECT_EQ(Mensaje([] { FCurva(-2, 1, 0.5); }), "Error de coma flotante: logaritmo de un número negativo!");
     EXPECT_EQ(Mensaje([] { FCurva(1e6, 100, 0); }), "Error de coma flotante: desbordamiento!");
     EXPECT_EQ(Mensaje([] { ValorCurva(1e300, 1e10, 2, 0); }), "Error de coma flotante: desbordamiento!");
 }
@@ -223,26 +212,26 @@ TEST(Curvas, ErroresDeComaFlotante)
 namespace {
 
 // Ten sizes 100..1000: minima 2n but one lower at index 4, maxima 3n but one
-// higher at index 8, mean 5n over 4 iterations.
+// higher at index 8, mean 5n of 4 values.
 struct Ajuste : testing::Test {
     std::vector<std::int32_t> tams;
-    std::vector<double> min, max, suma;
+    std::vector<TEstadistica> estad;
 
     Ajuste()
     {
         for (int j = 0; j < 10; j++) {
             const double n = 100.0 * (j + 1);
             tams.push_back(static_cast<std::int32_t>(n));
-            min.push_back(2 * n + (j == 4 ? -100 : 0));
-            max.push_back(3 * n + (j == 8 ? 900 : 0));
-            suma.push_back(4 * 5 * n);
+            TEstadistica e;
+            e.min = 2 * n + (j == 4 ? -100 : 0);
+            e.max = 3 * n + (j == 8 ? 900 : 0);
+            e.suma = 4 * 5 * n;
+            e.cuenta = 4;
+            estad.push_back(e);
         }
     }
 
-    double K(TModoK modo, bool ptoMedio = false, int iteracion = 4, double b = 0)
-    {
-        return AjustarK(modo, 1, b, ptoMedio, {tams, min, max, suma, iteracion});
-    }
+    double K(TModoK modo, bool ptoMedio = false, double b = 0) { return AjustarK(modo, 1, b, ptoMedio, tams, estad); }
 };
 
 }  // namespace
@@ -254,23 +243,24 @@ TEST_F(Ajuste, Modos)
     EXPECT_EQ(K(mkAutoMed), 5.0);
     EXPECT_EQ(K(mkAutoMed, true), 5.0);
     // Only the upper two thirds count: a low minimum at index 2 changes nothing.
-    min[2] = 1;
+    estad[2].min = 1;
     EXPECT_EQ(K(mkAutoMin), (2 * 500.0 - 100) / 500);
 }
 
 TEST_F(Ajuste, CasosLimite)
 {
-    // Right after a reset: minima at 1e20 give the cap, maxima at 0 give 0.
-    min.assign(10, 1e20);
-    max.assign(10, 0);
+    // Right after a reset: minima at 1e20 give the cap, maxima at 0 give 0,
+    // and there is no mean to fit to.
+    estad.assign(10, TEstadistica());
     EXPECT_EQ(K(mkAutoMin), 1e10);
     EXPECT_EQ(K(mkAutoMax), 0);
-    suma.assign(10, 0);
-    EXPECT_EQ(Mensaje([&] { K(mkAutoMed, false, 0); }), "Error de coma flotante: operación no válida (0/0)!");
+    EXPECT_EQ(Mensaje([&] { K(mkAutoMed); }), "Auto Med: todavía no hay nada medido en ese tamaño!");
     tams[9] = 1;  // f(1) = 0 when b > 0
-    EXPECT_EQ(Mensaje([&] { K(mkAutoMin, false, 4, 1); }), "Error de coma flotante: división por cero!");
-    min.resize(5);
+    EXPECT_EQ(Mensaje([&] { K(mkAutoMin, false, 1); }), "Error de coma flotante: división por cero!");
+    estad.resize(5);
     EXPECT_EQ(Mensaje([&] { K(mkAutoMin); }), "Indice de tamaño fuera de rango!");
+    tams.clear();
+    EXPECT_EQ(Mensaje([&] { K(mkAutoMed); }), "Indice de tamaño fuera de rango!");
 }
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,7 @@ const QStringList Mensajes = {
     "Valor de B no es un número válido!", "Valor de B fuera de rango!",
     "Error de coma flotante: desbordamiento!", "Error de coma flotante: operación no válida (0/0)!",
     "Error de coma flotante: división por cero!", "Error de coma flotante: operación no válida!",
-    "Error de coma flotante: logaritmo de cero!"};
+    "Error de coma flotante: logaritmo de cero!", "Auto Med: todavía no hay nada medido en ese tamaño!"};
 
 }  // namespace
 
@@ -52,21 +52,21 @@ class TPruebaMono : public QObject {
         const int vivos = w.a.NumCong() + w.a.NumSel();
         QVERIFY(vivos <= 9);
         for (int s = 0; s < 9; s++) QCOMPARE(v->Chart1->Serie(s)->Activa(), s < vivos);
-        // A mean is only ever shown at the size it was measured at.
-        if (!w.a.Exp().ListaCambiada())
-            for (int p = 1; p <= w.a.NumSel(); p++) {
-                TSerie* media = v->Chart1->Serie(TGrafico::SerieMedia(w.a.Exp().SeriePuntos(p)));
-                QCOMPARE(media->NumPuntos(), w.a.Algs().NumTams());
-                for (int j = 0; j < media->NumPuntos(); j++) QCOMPARE(media->X(j), double(w.a.Algs().Tam(j)));
-            }
+        // A mean is only ever shown at a size its series was measured at.
+        for (int s = 0; s < vivos; s++) {
+            const TSerieDoc& serie = w.a.Doc().FSeries[s];
+            TSerie* media = v->Chart1->Serie(TGrafico::SerieMedia(s));
+            QCOMPARE(media->NumPuntos(), int(serie.medidoCon.tams.size()));
+            for (int j = 0; j < media->NumPuntos(); j++) QCOMPARE(media->X(j), double(serie.medidoCon.tams[j]));
+            QCOMPARE(v->Chart1->Serie(s)->NumPuntos(), int(serie.puntos.size()));
+        }
         for (int s = 0; s < TGrafico::NumSeries; s++) {
             TSerie* serie = v->Chart1->Serie(s);
             for (int i = 0; i < serie->NumPuntos(); i++)
                 QVERIFY2(std::isfinite(serie->X(i)) && std::isfinite(serie->Y(i)), qPrintable(serie->objectName()));
         }
         for (int c = 1; c <= 2; c++)
-            for (double x : {DlgCurva->FK[c], DlgCurva->FA[c], DlgCurva->FB[c], DlgCurva->FMaxK[c]})
-                QVERIFY(std::isfinite(x));
+            for (double x : {CurvaDoc(c).K, CurvaDoc(c).a, CurvaDoc(c).b, CurvaDoc(c).maxK}) QVERIFY(std::isfinite(x));
         const QStringList titulo = Titulo(v);
         if (titulo != QStringList{""}) QCOMPARE(titulo.size(), vivos);
         for (const QString& m : r.textos) QVERIFY2(Mensajes.contains(m), qPrintable(m));

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "datos.h"
 #include "numeros.h"
@@ -75,35 +79,8 @@ TEST(Numeros, Agrupados)
 // ---------------------------------------------------------------------------
 // The data out
 
-namespace {
-
-QList<TFilaDatos> Filas()
-{
-    return {{"Alg. 1", "Ordenación Shell (h,1)", "Comparaciones", "Permutación al azar", "punto", 4123, 43210},
-            {"Alg. 1", "Ordenación Shell (h,1)", "Comparaciones", "Permutación al azar", "media", 4100, 43210.25},
-            {"Curva 1", "1,000 n²", "", "", "curva", 100, 0.5}};
-}
-
-}  // namespace
-
-TEST(Datos, TablaEnAmbosLocales)
-{
-    QLocale::setDefault(QLocale("es_ES"));
-    EXPECT_EQ(SeparadorCsv(), ';');
-    EXPECT_EQ(TextoDatos(Filas(), ';'),
-              "serie;algoritmo;medida;inicialización;tipo;N;valor\n"
-              "Alg. 1;Ordenación Shell (h,1);Comparaciones;Permutación al azar;punto;4123;43210\n"
-              "Alg. 1;Ordenación Shell (h,1);Comparaciones;Permutación al azar;media;4100;43210,25\n"
-              "Curva 1;1,000 n²;;;curva;100;0,5\n");
-    EXPECT_EQ(TextoDatos(Filas(), '\t').section('\n', 2, 2),
-              "Alg. 1\tOrdenación Shell (h,1)\tComparaciones\tPermutación al azar\tmedia\t4100\t43210,25");
-    QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(SeparadorCsv(), ',');
-    EXPECT_EQ(TextoDatos(Filas(), ',').section('\n', 2, 3),
-              "Alg. 1,\"Ordenación Shell (h,1)\",Comparaciones,Permutación al azar,media,4100,43210.25\n"
-              "Curva 1,\"1,000 n²\",,,curva,100,0.5");
-}
-
+// Saving through a temporary file: a failure names its cause and leaves what
+// was there as it was, and nothing else behind.
 class GuardarArchivoSeguro : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -113,39 +90,110 @@ protected:
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static bool Escribir(QIODevice& d, const QByteArray& datos) { return d.write(datos) == datos.size(); }
+    static QString Guardar(const QString& ruta, const std::string& datos)
+    {
+        return GuardarArchivo(ruta, [&](const TSalida& s) { return s(datos.data(), datos.size()); });
+    }
+    QStringList Archivos() { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 };
 
 TEST_F(GuardarArchivoSeguro, SustituyeEntero)
 {
     const QString ruta = Ruta("datos.csv");
-    EXPECT_EQ(GuardarArchivo(ruta, [](QIODevice& d) { return Escribir(d, "viejo"); }), "");
-    EXPECT_EQ(GuardarArchivo(ruta, [](QIODevice& d) { return Escribir(d, "nuevo"); }), "");
+    EXPECT_EQ(Guardar(ruta, "viejo"), "");
+    EXPECT_EQ(Guardar(ruta, "nuevo"), "");
     EXPECT_EQ(Leer(ruta), "nuevo");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"datos.csv"});
+    EXPECT_EQ(Archivos(), QStringList{"datos.csv"});
+    // A name as long as the system allows.
+    const QString largo = Ruta(QString(246, 'x') + ".csv");
+    EXPECT_EQ(Guardar(largo, "largo"), "");
+    EXPECT_EQ(Leer(largo), "largo");
 }
 
-// Whatever fails, the file that was there stays as it was, and nothing else is left.
-TEST_F(GuardarArchivoSeguro, UnFalloNoTocaLoQueHabia)
-{
-    const QString ruta = Ruta("datos.csv");
-    GuardarArchivo(ruta, [](QIODevice& d) { return Escribir(d, "viejo"); });
-    const QString mensaje = GuardarArchivo(ruta, [](QIODevice& d) {
-        Escribir(d, "a medias");
-        return false;  // as a full disk would leave it
-    });
-    EXPECT_TRUE(mensaje.startsWith("No se pudo guardar")) << mensaje.toStdString();
-    EXPECT_EQ(Leer(ruta), "viejo");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"datos.csv"});
+struct CasoFallo {
+    const char* nombre;
+    std::function<QString(const QString& dir)> preparar;  // gives the path to save to
+    const char* causa;
+};
 
-    QDir(dir.path()).mkdir("carpeta");
-    QFile(Ruta("carpeta/dentro.csv")).open(QIODevice::WriteOnly);
-    EXPECT_EQ(GuardarArchivo(Ruta("carpeta"), [](QIODevice& d) { return Escribir(d, "x"); }),
-              QString("No se pudo guardar «%1»: es el nombre de una carpeta.").arg(QDir::toNativeSeparators(Ruta("carpeta"))));
-    EXPECT_TRUE(QFileInfo(Ruta("carpeta")).isDir());
-    EXPECT_TRUE(QFileInfo::exists(Ruta("carpeta/dentro.csv")));
-    EXPECT_TRUE(GuardarArchivo(Ruta("no/existe.csv"), [](QIODevice&) { return true; }).endsWith("la carpeta no existe."));
-    // Not even root may write here.
-    EXPECT_TRUE(GuardarArchivo("/proc/vartelo.csv", [](QIODevice&) { return true; })
-                    .endsWith("no se puede escribir en esa carpeta."));
+std::ostream& operator<<(std::ostream& os, const CasoFallo& c) { return os << c.nombre; }
+
+// Whatever fails, it says why, and the file that was there stays as it was.
+class FalloAlGuardar : public testing::TestWithParam<CasoFallo> {};
+
+TEST_P(FalloAlGuardar, DiceLaCausa)
+{
+    QTemporaryDir dir;
+    const QString ruta = GetParam().preparar(dir.path());
+    if (ruta.isEmpty()) GTEST_SKIP() << "aquí no se puede preparar";
+    struct stat antes, despues;
+    const bool habia = stat(QFile::encodeName(ruta).constData(), &antes) == 0;
+    const std::string datos(200000, 'x');
+    const QString mensaje = GuardarArchivo(ruta, [&](const TSalida& s) { return s(datos.data(), datos.size()); });
+    EXPECT_EQ(mensaje.section(": ", 1), QString::fromUtf8(GetParam().causa)) << mensaje.toStdString();
+    if (habia) {
+        ASSERT_EQ(stat(QFile::encodeName(ruta).constData(), &despues), 0);
+        EXPECT_EQ(despues.st_mode, antes.st_mode);
+        EXPECT_EQ(despues.st_ino, antes.st_ino);
+    }
+    QDir d(QFileInfo(ruta).absolutePath());
+    for (const QString& f : d.entryList(QDir::Files | QDir::Hidden)) EXPECT_FALSE(f.startsWith(".vartelo-")) << f.toStdString();
+    umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FalloAlGuardar, testing::Values(
+    CasoFallo{"carpeta", [](const QString& d) { QDir(d).mkdir("c"); return d + "/c"; }, "es el nombre de una carpeta."},
+    CasoFallo{"sin_carpeta", [](const QString& d) { return d + "/no/existe.csv"; }, "la carpeta no existe."},
+    CasoFallo{"proc", [](const QString&) { return QString("/proc/vartelo.csv"); }, "no se puede escribir en esa carpeta."},
+    CasoFallo{"solo_lectura", [](const QString& d) {
+        QFile f(d + "/f.csv");
+        f.open(QIODevice::WriteOnly);
+        f.write("viejo");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::ReadGroup);
+        return f.fileName();
+    }, "el archivo es de solo lectura."},
+    CasoFallo{"dispositivo", [](const QString&) { return QString("/dev/null"); },
+              "no es un archivo corriente (un dispositivo o una tubería): no se sustituye."},
+    CasoFallo{"tuberia", [](const QString& d) {
+        const QString t = d + "/tubo";
+        mkfifo(QFile::encodeName(t).constData(), 0666);
+        return t;
+    }, "no es un archivo corriente (un dispositivo o una tubería): no se sustituye."},
+    CasoFallo{"nombre_largo", [](const QString& d) { return d + "/" + QString(300, 'x'); },
+              "el nombre es demasiado largo para el sistema de archivos."},
+    // A disk of 64 KiB for 200 000 bytes: only as root, where mounting is allowed.
+    CasoFallo{"disco_lleno", [](const QString& d) {
+        if (mount("tmpfs", QFile::encodeName(d).constData(), "tmpfs", 0, "size=64k") != 0) return QString();
+        return d + "/grande.csv";
+    }, "no queda sitio en el disco (¿disco lleno?). Lo que hubiera con ese nombre sigue como estaba."}));
+
+// The device and the pipe, for an ordinary user too: as root, a child
+// process that has become one tries them.
+TEST(GuardarArchivoSinPermisos, DispositivoYTuberia)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "ya se corre como usuario corriente";
+    char plantilla[] = "/tmp/vartelo-prueba-XXXXXX";
+    ASSERT_TRUE(mkdtemp(plantilla));
+    chmod(plantilla, 0777);
+    const QString tubo = QString(plantilla) + "/tubo";
+    mkfifo(QFile::encodeName(tubo).constData(), 0666);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        int malos = 0;
+        for (const QString& ruta : {QString("/dev/null"), tubo})
+            malos += !GuardarArchivo(ruta, [](const TSalida& s) { return s("x", 1); }).contains("no es un archivo corriente");
+        _exit(malos);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    struct stat info;
+    ASSERT_EQ(stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    ASSERT_EQ(stat(QFile::encodeName(tubo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    QDir(plantilla).removeRecursively();
 }

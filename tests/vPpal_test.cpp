@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <qcustomplot.h>
 
+#include <QScopeGuard>
+
 #include "aplicacion.h"
 #include "dAyuda.h"
 #include "ventana.h"
@@ -35,14 +37,14 @@ class TPruebaVentPpal : public QObject {
     Q_OBJECT
 
     // Point cloud off, keys of the given kind, the sizes minimo..maximo by
-    // incremento, and the statistics resized as the sizes command does.
+    // incremento.
     static void Preparar(TVentanas& w, TTipoIni tipo, int minimo, int maximo, int incremento)
     {
-        w.v->ActNube->trigger();
-        w.a.Algs().FijarInicializacion(tipo, -1);
-        w.a.Algs().CrearTams(minimo, maximo, incremento);
-        AlAbrir([](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
-        w.v->ActOpcPtosExecute();
+        w.a.Ajustar([&](TAjustesMedida& a) {
+            a.nube = false;
+            a.tipoIni = tipo;
+            a.tams = ListaTams(minimo, maximo, incremento);
+        });
     }
 
     // Sorted keys and the list 10, 20, 30: every value is known.
@@ -60,7 +62,7 @@ class TPruebaVentPpal : public QObject {
     // Starts a slow iteration and returns once it has measured something.
     static void EnMedioDeUnaIteracion(TVentanas& w, QAction* comenzar)
     {
-        w.a.Algs().FijarInicializacion(tiInverso, -1);
+        w.a.OtrasClaves(tiInverso);
         const int antes = w.v->Chart1->Serie(0)->NumPuntos();
         comenzar->trigger();
         QVERIFY(w.a.Midiendo());
@@ -130,42 +132,10 @@ private slots:
         QVERIFY(v->ActEjecutar->isEnabled());
         QVERIFY(v->lisAlgs->isEnabled());
         // The next Step counts on from the last whole iteration, or starts afresh after Stop.
-        w.a.Algs().FijarInicializacion(tiOrdenado, -1);
+        w.a.OtrasClaves(tiOrdenado);
         Paso(w);
         QCOMPARE(w.a.Iteracion(), detener ? 1 : 3);
         QCOMPARE(v->Chart1->Serie(0)->NumPuntos(), detener ? 4 : 12);
-    }
-
-    // During a measurement no handler of the program runs: a timer's, a
-    // command's or a track bar's waits for its end, and a second Step cannot
-    // start a second measurement.
-    void nadaSeIntercala()
-    {
-        TVentanas w;
-        TVentPpal* v = w.v;
-        Larga(w);
-        v->Curva1->trigger();
-        const double y = v->Chart1->Serie(TGrafico::SerieCurva(1))->Y(0);
-        int dentro = 0, fuera = 0;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] { Manejar([&] { (w.a.Midiendo() ? dentro : fuera)++; }); });
-        t.start(1);
-        EnMedioDeUnaIteracion(w, v->ActPaso);
-        DlgCurva->BarraK->setValue(500);
-        v->ActPaso->trigger();
-        v->ActPaso->trigger();
-        QTest::qWait(50);
-        QCOMPARE(DlgCurva->FK[1], 1.0);
-        QCOMPARE(v->Chart1->Serie(TGrafico::SerieCurva(1))->Y(0), y);
-        w.a.Algs().FijarInicializacion(tiOrdenado, -1);  // the Steps that wait are quick
-        v->ActCancelar->trigger();
-        QVERIFY(Esperar(w));
-        t.stop();
-        QCOMPARE(dentro, 0);
-        QVERIFY(fuera > 0);
-        QCOMPARE(DlgCurva->FK[1], 10.0);
-        QCOMPARE(v->Chart1->Serie(TGrafico::SerieCurva(1))->Y(0), 10.0 * 50000);
-        QCOMPARE(w.a.Iteracion(), 2);  // the two Steps that waited, one after the other
     }
 
     void cerrarDuranteUnaMedida()
@@ -174,7 +144,14 @@ private slots:
         Larga(w);
         w.v->show();
         EnMedioDeUnaIteracion(w, w.v->ActEjecutar);
+        QStringList preguntas;
+        RespuestaPregunta = [&](const QString& p) {
+            preguntas << p;
+            return 1;  // No guardar
+        };
+        const auto fin = qScopeGuard([] { RespuestaPregunta = nullptr; });
         QVERIFY(!w.v->close());
+        QCOMPARE(preguntas, QStringList{"¿Guardar los cambios del experimento?"});
         QTRY_VERIFY(!w.v->isVisible());
         QVERIFY(!w.a.Midiendo());
         QCOMPARE(w.a.Iteracion(), 0);
@@ -218,17 +195,17 @@ private slots:
         QCOMPARE(v->Chart1->Serie(18)->Titulo(), QString("Curva 1"));
         QCOMPARE(v->Chart1->Serie(15)->Color(), QColor(255, 0, 128));
         QCOMPARE(v->Chart1->Serie(0)->Estilo(), psCross);
-        QCOMPARE(w.a.Suma(9).size(), std::size_t(50));
+        QCOMPARE(w.a.Doc().FAjustes.tams.size(), std::size_t(50));
     }
 
     void nubeDosVeces()
     {
         TVentanas w;
         w.v->ActNube->trigger();
-        QVERIFY(!w.a.Algs().FNube);
+        QVERIFY(!w.a.Doc().FAjustes.nube);
         QCOMPARE(w.v->ActNube->property("Imagen").toInt(), 3);
         w.v->ActNube->trigger();
-        QVERIFY(w.a.Algs().FNube);
+        QVERIFY(w.a.Doc().FAjustes.nube);
         QCOMPARE(w.v->ActNube->property("Imagen").toInt(), 4);
         QVERIFY(w.a.Reiniciar());
     }
@@ -356,7 +333,10 @@ private slots:
         TRespuestas r;
         Pequena(w);
         Marcar(w.v, 0);
-        w.a.Algs().FijarMedida(mSumaPonderada, 1e308, 1e308, 1e308);
+        w.a.Ajustar([](TAjustesMedida& a) {
+            a.medida = mSumaPonderada;
+            a.pesos = {1e308, 1e308, 1e308};
+        });
         w.v->ActEjecutar->trigger();
         QVERIFY(Esperar(w));
         QCOMPARE(r.textos, QStringList{"Desbordamiento de coma flotante en la suma ponderada!"});
@@ -443,13 +423,14 @@ private slots:
         w.v->Mostrarmedia1->trigger();
         for (int s = 9; s < 18; s++) QCOMPARE(w.v->Chart1->Serie(s)->Activa(), s < 12);
 
+        // Unfrozen, every series goes, its mean line with it.
         w.v->ActDescongelar->trigger();
         QCOMPARE(Titulo(w.v), QStringList{});
         for (int s = 0; s < 9; s++) {
             QVERIFY(!w.v->Chart1->Serie(s)->Activa());
             QCOMPARE(w.v->Chart1->Serie(s)->NumPuntos(), 0);
+            QVERIFY(!w.v->Chart1->Serie(TGrafico::SerieMedia(s))->Activa());
         }
-        QVERIFY(w.v->Chart1->Serie(9)->Activa());
         for (QAction* a : {w.v->ActPaso, w.v->ActEjecutar, w.v->ActCongelar, w.v->ActDescongelar})
             QVERIFY(!a->isEnabled());
     }
@@ -479,7 +460,10 @@ private slots:
         QFETCH(QString, texto);
         QLocale::setDefault(coma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
         TVentanas w;
-        w.a.Algs().FijarInicializacion(static_cast<TTipoIni>(tipo), param);
+        w.a.Ajustar([&](TAjustesMedida& a) {
+            a.tipoIni = static_cast<TTipoIni>(tipo);
+            a.paramIni = param;
+        });
         w.v->lisMedida->setCurrentIndex(medida);
         w.v->lisMedidaChange();
         Marcar(w.v, 4);
@@ -557,8 +541,9 @@ private slots:
         Marcar(w.v, 0);
         Paso(w);
         w.v->Mostrarmedia1->trigger();
-        w.v->Chart1->Serie(0)->AgregarPunto(1, 0);  // a count of 0 at n = 1
-        w.v->Chart1->Serie(0)->AgregarPunto(0, 5);
+        w.a.Doc().FSeries[0].puntos.push_back({0, 1, 0});  // a count of 0 at n = 1
+        w.a.Doc().FSeries[0].puntos.push_back({5, 0, 0});
+        w.v->Chart1->Serie(0)->PuntosCambiados(true);
         w.v->resize(800, 500);
         w.v->show();
         const QImage lineal = w.v->Chart1->grab().toImage();
@@ -613,6 +598,7 @@ private slots:
         w.v->Curva1->trigger();
         DlgCurva->BarraK->setValue(125);  // K = 2,5
         w.v->ActCopiarDatos->trigger();
+        QVERIFY(Esperar(w));
         QCOMPARE(QGuiApplication::clipboard()->text(), texto);
     }
 
@@ -631,6 +617,7 @@ private slots:
             RespuestaArchivo = [ruta] { return ruta; };
             w.v->ActExportarDatos->trigger();
             RespuestaArchivo = nullptr;
+            QVERIFY(Esperar(w));
         };
         Exportar(dir.filePath("datos.csv"));
         QFile archivo(dir.filePath("datos.csv"));
@@ -706,17 +693,18 @@ private slots:
         auto* usar = qobject_cast<QPushButton*>(tabla->cellWidget(0, 7));
         QVERIFY(usar);
         usar->click();
-        QCOMPARE(DlgCurva->FNumCurva, 1);
-        QCOMPARE(DlgCurva->FModoK[1], mkManual);
-        QCOMPARE(DlgCurva->FA[1], 2.0);
-        QCOMPARE(DlgCurva->FB[1], 0.0);
-        QVERIFY(std::fabs(DlgCurva->FK[1] - 0.5) < 0.01);
+        const TCurvaDoc& c = w.a.Doc().FCurvas[1];
+        QCOMPARE(w.a.Doc().FNumCurva, 1);
+        QCOMPARE(c.modoK, mkManual);
+        QCOMPARE(c.a, 2.0);
+        QCOMPARE(c.b, 0.0);
+        QVERIFY(std::fabs(c.K - 0.5) < 0.01);
         QVERIFY(DlgCurva->isVisible());
         QCOMPARE(DlgCurva->etqFormula->text(), DlgCurva->Formula(1));
         QVERIFY(DlgCurva->etqFormula->text().endsWith(" n²"));
         TSerie* curva = w.v->Chart1->Serie(TGrafico::SerieCurva(1));
         QVERIFY(curva->Activa());
-        QCOMPARE(curva->Y(19), DlgCurva->FK[1] * 2000 * 2000);
+        QCOMPARE(curva->Y(19), c.K * 2000 * 2000);
 
         DlgLeyes->close();
         QVERIFY(!w.v->Leyes1->isChecked());
@@ -755,7 +743,8 @@ private slots:
         auto* ayuda = w.v->findChild<TDlgAyuda*>();
         QVERIFY(ayuda && ayuda->isVisible());
         const QString guia = ayuda->txtGuia->toPlainText();
-        for (const char* texto : {"F1", "F2", "F3", "F4", "F5", "F10", "Esc", "Ctrl+C", "Ctrl+E", "Ctrl+S",
+        for (const char* texto : {"F1", "F2", "F3", "F4", "F5", "F10", "Esc", "Ctrl+C", "Ctrl+E", "Ctrl+S", "Ctrl+I",
+                                  "Ctrl+O", "Ctrl+N", "Ctrl+Z", "Ctrl+Mayús+Z",
                                   "Congele", "Curva..", "Escala logarítmica", "Ajuste de leyes", "Clic derecho",
                                   "arrastre", "Comparaciones", "Movimientos", "Llam. pendientes", "Suma ponderada"})
             QVERIFY2(guia.contains(QString::fromUtf8(texto)), texto);

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "dCurva.h"
@@ -13,25 +14,49 @@
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
+#include "escritor.h"
 #include "vPpal.h"
 #include "ventanas.h"
 
 struct TAccesoVentana {
     TVentPpal* v;
     TAlgoritmos& Algs() { return *v->FAlgs; }
-    TExperimento& Exp() { return *v->FExperimento; }
-    int& NumSel() { return Exp().FNumSel; }
-    int& NumCong() { return Exp().FNumCong; }
-    int& Iteracion() { return Exp().FIteracion; }
-    bool& Reiniciar() { return Exp().FReiniciar; }
-    bool& RehacerCurva(int c) { return v->FRehacerCurva[c]; }
-    std::vector<double>& Suma(int p) { return Exp().FSuma[p]; }
-    std::vector<double>& Min(int p) { return Exp().FMin[p]; }
-    std::vector<double>& Max(int p) { return Exp().FMax[p]; }
-    int Sel(int p) { return Exp().FSel[p]; }
-    bool Midiendo() { return Exp().Midiendo(); }
+    TDocumento& Doc() { return v->FDoc; }
+    QUndoStack* Pila() { return v->FPila; }
+    int NumSel() { return Doc().FNumSel; }
+    int NumCong() { return Doc().FNumCong; }
+    int Iteracion() { return Doc().FIteracion; }
+    bool Reiniciar() { return Doc().FReiniciar; }
+    // The statistics of live position p, size by size.
+    std::vector<double> Estad(int p, double TEstadistica::*campo)
+    {
+        std::vector<double> v;
+        for (const TEstadistica& e : Doc().Viva(p).estad) v.push_back(e.*campo);
+        return v;
+    }
+    std::vector<double> Suma(int p) { return Estad(p, &TEstadistica::suma); }
+    std::vector<double> Min(int p) { return Estad(p, &TEstadistica::min); }
+    std::vector<double> Max(int p) { return Estad(p, &TEstadistica::max); }
+    int Sel(int p) { return Doc().Viva(p).algoritmo; }
+    bool Midiendo() { return v->FExperimento->Midiendo(); }
     bool Ejecutando() { return v->FEjecutando; }
+    bool PasoPendiente() { return v->FPasoPendiente; }
+    // Everything on screen from the document, after a test wrote into it.
+    void Refrescar() { v->Refrescar(); }
+    // The settings changed as the dialogs would change them.
+    void Ajustar(const std::function<void(TAjustesMedida&)>& cambiar) { v->CambiarAjustes("Ajustes", cambiar); }
+    // The live series go on with other keys, as if they had been measured
+    // with them all along: no reset comes between.
+    void OtrasClaves(TTipoIni tipo)
+    {
+        Doc().FAjustes.tipoIni = tipo;
+        for (int p = 1; p <= NumSel(); p++) Doc().Viva(p).medidoCon.tipoIni = tipo;
+    }
 };
+
+// The curves of the main window's document, which the curve dialog edits.
+inline const TDocumento& DocCurvas() { return static_cast<TVentPpal*>(DlgCurva->parentWidget())->Documento(); }
+inline const TCurvaDoc& CurvaDoc(int c) { return DocCurvas().FCurvas[c]; }
 
 // Creates the windows as the program block does, and frees them afterwards.
 struct TVentanas {
@@ -101,10 +126,12 @@ inline void Marcar(TVentPpal* v, int i, bool marcado = true)
 
 inline QStringList Titulo(TVentPpal* v) { return v->Chart1->Titulo(); }
 
-// Lets the window work until no iteration is under way and no Run is going.
+// Lets the window work until no iteration is under way, no Run is going and
+// nothing is being written.
 inline bool Esperar(TVentanas& w, int ms = 120000)
 {
-    return QTest::qWaitFor([&] { return !w.a.Midiendo() && !w.a.Ejecutando(); }, ms);
+    return QTest::qWaitFor(
+        [&] { return !w.a.Midiendo() && !w.a.Ejecutando() && !w.v->findChild<TEscritor*>()->Ocupado(); }, ms);
 }
 
 // One Step, to its end.

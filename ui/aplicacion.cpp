@@ -6,14 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QMessageBox>
-#include <deque>
-
-namespace {
-
-bool PuertaCerrada = false;
-std::deque<std::function<void()>> Esperando;
-
-}  // namespace
+#include <QPushButton>
+#include <QScopeGuard>
 
 void TraducirQt(QCoreApplication& app)
 {
@@ -43,37 +37,17 @@ QString TAplicacion::TextoError(const QString& mensaje)
     return mensaje;
 }
 
+// One cause, one box: the same error again while its box is open is not
+// shown a second time.
 void TAplicacion::MostrarError(const QString& mensaje)
 {
-    QMessageBox caja(QMessageBox::Critical, "Vartelo", TextoError(mensaje), QMessageBox::Ok,
-                     QApplication::activeWindow());
+    static QStringList abiertos;
+    const QString texto = TextoError(mensaje);
+    if (abiertos.contains(texto)) return;
+    abiertos << texto;
+    const auto cerrada = qScopeGuard([&] { abiertos.removeOne(texto); });
+    QMessageBox caja(QMessageBox::Critical, "Vartelo", texto, QMessageBox::Ok, QApplication::activeWindow());
     caja.exec();
-}
-
-void TCompuerta::Cerrar() { PuertaCerrada = true; }
-
-void TCompuerta::Abrir()
-{
-    PuertaCerrada = false;
-    while (!PuertaCerrada && !Esperando.empty()) {
-        const std::function<void()> f = std::move(Esperando.front());
-        Esperando.pop_front();
-        Atrapar(f);
-    }
-}
-
-bool TCompuerta::Cerrada() { return PuertaCerrada; }
-
-void TCompuerta::Vaciar()
-{
-    Esperando.clear();
-    PuertaCerrada = false;
-}
-
-void Manejar(std::function<void()> manejador)
-{
-    if (PuertaCerrada) Esperando.push_back(std::move(manejador));
-    else Atrapar(manejador);
 }
 
 void MostrarMensaje(const QString& mensaje)
@@ -82,14 +56,31 @@ void MostrarMensaje(const QString& mensaje)
     caja.exec();
 }
 
+std::function<int(const QString&)> RespuestaPregunta;
+
+int Preguntar(const QString& pregunta, const QStringList& botones)
+{
+    if (RespuestaPregunta) return RespuestaPregunta(pregunta);
+    QMessageBox caja(QMessageBox::Question, "Vartelo", pregunta, QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QPushButton*> pulsables;
+    for (const QString& b : botones) pulsables << caja.addButton(b, QMessageBox::ActionRole);
+    caja.setDefaultButton(pulsables.front());
+    caja.setEscapeButton(pulsables.back());
+    caja.exec();
+    const int i = static_cast<int>(pulsables.indexOf(caja.clickedButton()));
+    return i < 0 ? static_cast<int>(botones.size()) - 1 : i;
+}
+
 std::function<QString()> RespuestaArchivo;
 
-QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension)
+QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension,
+                     bool abrir)
 {
     if (RespuestaArchivo) return RespuestaArchivo();
     static QString carpeta = QDir::homePath();
     QFileDialog dialogo(padre, titulo, carpeta, filtros);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (abrir) dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setDefaultSuffix(extension);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <exception>
+#include <QStringList>
 #include <functional>
 #include <new>
 
@@ -37,28 +38,19 @@ void Atrapar(F&& f)
     }
 }
 
-// Every handler of the program runs through here. While a measurement is
-// under way the gate is closed: handlers wait, in the order they came, and
-// run once it has ended. So no handler ever runs in the middle of one.
-class TCompuerta {
-public:
-    static void Cerrar();
-    // Runs what waited, until one of those handlers closes the gate again.
-    static void Abrir();
-    static bool Cerrada();
-    // Forgets what waited: the windows it belonged to are gone.
-    static void Vaciar();
-};
-
-// Runs a handler now, or once the measurement under way has ended.
-void Manejar(std::function<void()> manejador);
-
 // A simple message box with an OK button, for input errors in dialogs.
 void MostrarMensaje(const QString& mensaje);
 
-// Asks in the file dialog for the name of a file to write, starting in the
-// folder used last; empty when cancelled. A name without extension takes
-// the extension given.
-QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension);
+// A question with the buttons given, the first the default one; the index
+// of the button pressed, or the last (cancel) when the box is closed.
+int Preguntar(const QString& pregunta, const QStringList& botones);
+// Tests answer the questions through here instead, and read them.
+extern std::function<int(const QString& pregunta)> RespuestaPregunta;
+
+// Asks in the file dialog for the name of a file to write (or, with abrir,
+// of one to read), starting in the folder used last; empty when cancelled. A
+// name without extension takes the extension given.
+QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension,
+                     bool abrir = false);
 // Tests answer the file dialog through here instead.
 extern std::function<QString()> RespuestaArchivo;

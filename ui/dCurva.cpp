@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,8 @@ bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double& v)
 
 }  // namespace
 
-TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+TDlgCurva::TDlgCurva(TDocumento& doc, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FDoc(doc)
 {
     setObjectName("DlgCurva");
     setWindowTitle("Definición de curva");
@@ -151,7 +153,12 @@ TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowSta
     setTabOrder(btnQuitar, chkUnir);
 
     auto Conectar = [this](auto* emisor, auto senal, void (TDlgCurva::*manejador)()) {
-        connect(emisor, senal, this, [this, manejador] { Manejar([this, manejador] { (this->*manejador)(); }); });
+        connect(emisor, senal, this, [this, manejador] {
+            Atrapar([this, manejador] {
+                (this->*manejador)();
+                if (FDespues) FDespues();
+            });
+        });
     };
     Conectar(edtK, &QLineEdit::returnPressed, &TDlgCurva::edtKKeyPress);
     Conectar(edtMaxK, &QLineEdit::returnPressed, &TDlgCurva::edtMaxKKeyPress);
@@ -164,29 +171,26 @@ TDlgCurva::TDlgCurva(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowSta
     Conectar(udNumCurva, &QSpinBox::valueChanged, &TDlgCurva::edtNumCurvaChange);
     Conectar(lisK, &QComboBox::activated, &TDlgCurva::lisKClick);
     Conectar(chkPtoMedio, &QCheckBox::toggled, &TDlgCurva::chkPtoMedioClick);
+    Conectar(chkUnir, &QCheckBox::toggled, &TDlgCurva::chkUnirClick);
     Conectar(btnQuitar, &QPushButton::clicked, &TDlgCurva::btnQuitarClick);
 
-    FormCreate();
-}
-
-void TDlgCurva::FormCreate()
-{
-    FNumCurva = 1;
-    for (int c = 1; c <= 2; c++) {
-        FA[c] = 1.0;
-        FB[c] = 0.0;
-        FK[c] = 1.0;
-        FMaxK[c] = 20.0;
-        FMaxAB[c] = 2;
-        FModoK[c] = mkManual;
-        FPtoMedio[c] = false;
-    }
-    CargarCurva();
+    Recargar();
 }
 
 void TDlgCurva::Notificar()
 {
-    if (FOnCambio) FOnCambio(this);
+    if (FOnCambio && !FCallado) FOnCambio(this);
+}
+
+void TDlgCurva::Recargar()
+{
+    FCallado = true;
+    const auto fin = qScopeGuard([this] { FCallado = false; });
+    const QSignalBlocker bloqueo(udNumCurva);
+    udNumCurva->setValue(FDoc.FNumCurva);
+    const QSignalBlocker unir(chkUnir);
+    chkUnir->setChecked(FDoc.FUnir);
+    CargarCurva();
 }
 
 void TDlgCurva::Mostrar(TNotifyEvent AOnCambio)
@@ -209,40 +213,40 @@ void TDlgCurva::ColocarBarra(QSlider* barra, double posicion)
     barra->setValue(p);
 }
 
-void TDlgCurva::ColocarBarraK() { ColocarBarra(BarraK, 1000 * FK[FNumCurva] / FMaxK[FNumCurva]); }
+void TDlgCurva::ColocarBarraK() { ColocarBarra(BarraK, 1000 * Actual().K / Actual().maxK); }
 
-void TDlgCurva::ColocarBarraAB(QSlider* barra, double valor) { ColocarBarra(barra, 200 * valor / FMaxAB[FNumCurva]); }
+void TDlgCurva::ColocarBarraAB(QSlider* barra, double valor) { ColocarBarra(barra, 200 * valor / Actual().maxAB); }
 
 void TDlgCurva::HabilitarK()
 {
-    const bool manual = FModoK[FNumCurva] == mkManual;
+    const bool manual = Actual().modoK == mkManual;
     edtK->setEnabled(manual);
     BarraK->setEnabled(manual);
 }
 
 void TDlgCurva::CargarCurva()
 {
-    const int c = FNumCurva;
+    const TCurvaDoc& c = Actual();
     FIgnorarCambio = false;
-    edtA->setText(TextoReal(FA[c], 2));
-    edtB->setText(TextoReal(FB[c], 2));
-    edtK->setText(TextoReal(FK[c], 4));
-    lisK->setCurrentIndex(FModoK[c]);
+    edtA->setText(TextoReal(c.a, 2));
+    edtB->setText(TextoReal(c.b, 2));
+    edtK->setText(TextoReal(c.K, 4));
+    lisK->setCurrentIndex(c.modoK);
     HabilitarK();
-    chkPtoMedio->setChecked(FPtoMedio[c]);
-    edtMaxK->setText(TextoReal(FMaxK[c], 4));
-    udMaxAB->setValue(FMaxAB[c]);
+    chkPtoMedio->setChecked(c.ptoMedio);
+    edtMaxK->setText(TextoReal(c.maxK, 4));
+    udMaxAB->setValue(c.maxAB);
     ColocarBarraK();
-    ColocarBarraAB(BarraA, FA[c]);
-    ColocarBarraAB(BarraB, FB[c]);
+    ColocarBarraAB(BarraA, c.a);
+    ColocarBarraAB(BarraB, c.b);
     ActualizarFormula();
 }
 
-void TDlgCurva::ActualizarFormula() { etqFormula->setText(Formula(FNumCurva)); }
+void TDlgCurva::ActualizarFormula() { etqFormula->setText(Formula(FDoc.FNumCurva)); }
 
 QString TDlgCurva::Formula(int c) const
 {
-    const double K = FK[c], a = FA[c], b = FB[c];
+    const double K = FDoc.FCurvas[c].K, a = FDoc.FCurvas[c].a, b = FDoc.FCurvas[c].b;
     QString texto = TextoReal(K, 3);
     if (a == 1) texto += " n";
     else if (a == 2) texto += " n\u00B2";
@@ -256,39 +260,39 @@ QString TDlgCurva::Formula(int c) const
 
 void TDlgCurva::FijarCurva1(double K, double a, double b)
 {
-    FA[1] = a;
-    FB[1] = b;
-    FK[1] = K;
-    FModoK[1] = mkManual;
-    FMaxK[1] = std::max(FMaxK[1], K);
-    FMaxAB[1] = std::clamp(static_cast<int>(std::ceil(std::max(a, b))), FMaxAB[1], 5);
-    if (FNumCurva == 1) CargarCurva();
+    TCurvaDoc& c = FDoc.FCurvas[1];
+    c.a = a;
+    c.b = b;
+    c.K = K;
+    c.modoK = mkManual;
+    c.maxK = std::max(c.maxK, K);
+    c.maxAB = std::clamp(static_cast<int>(std::ceil(std::max(a, b))), c.maxAB, 5);
+    if (FDoc.FNumCurva == 1) CargarCurva();
     else udNumCurva->setValue(1);  // its handler loads curve 1
 }
 
 // A K beyond the maximum takes the maximum along.
 void TDlgCurva::SubirMaxK()
 {
-    const int c = FNumCurva;
-    if (FK[c] <= FMaxK[c]) return;
-    FMaxK[c] = FK[c];
-    edtMaxK->setText(TextoReal(FMaxK[c], 4));
+    TCurvaDoc& c = Actual();
+    if (c.K <= c.maxK) return;
+    c.maxK = c.K;
+    edtMaxK->setText(TextoReal(c.maxK, 4));
 }
 
 void TDlgCurva::ActualizarK()
 {
     SubirMaxK();
-    edtK->setText(TextoReal(FK[FNumCurva], 4));
+    edtK->setText(TextoReal(Actual().K, 4));
     ColocarBarraK();
     ActualizarFormula();
 }
 
 void TDlgCurva::edtKKeyPress()
 {
-    const int c = FNumCurva;
     double v;
     if (!LeerValor(edtK, "K", 0, v)) return;
-    FK[c] = v;
+    Actual().K = v;
     SubirMaxK();
     ColocarBarraK();
     ActualizarFormula();
@@ -301,22 +305,22 @@ void TDlgCurva::BarraKChange()
         FIgnorarCambio = false;
         return;
     }
-    const int c = FNumCurva;
-    FK[c] = BarraK->value() * FMaxK[c] / 1000;
-    edtK->setText(TextoReal(FK[c], 4));
+    TCurvaDoc& c = Actual();
+    c.K = BarraK->value() * c.maxK / 1000;
+    edtK->setText(TextoReal(c.K, 4));
     ActualizarFormula();
     Notificar();
 }
 
 void TDlgCurva::edtMaxKKeyPress()
 {
-    const int c = FNumCurva;
+    TCurvaDoc& c = Actual();
     double v;
     if (!LeerValor(edtMaxK, "MaxK", 1e-7, v)) return;
-    FMaxK[c] = v;
-    if (FK[c] > FMaxK[c]) {
-        FK[c] = FMaxK[c];
-        edtK->setText(TextoReal(FK[c], 4));
+    c.maxK = v;
+    if (c.K > c.maxK) {
+        c.K = c.maxK;
+        edtK->setText(TextoReal(c.K, 4));
         ActualizarFormula();
     }
     ColocarBarraK();
@@ -324,70 +328,72 @@ void TDlgCurva::edtMaxKKeyPress()
 }
 
 // a and b are read alike; both raise their shared maximum when exceeded.
-void TDlgCurva::LeerExponente(QLineEdit* edt, std::array<double, 3>& campo, QSlider* barra, const char* letra)
+void TDlgCurva::LeerExponente(QLineEdit* edt, double TCurvaDoc::*campo, QSlider* barra, const char* letra)
 {
-    const int c = FNumCurva;
+    TCurvaDoc& c = Actual();
     double v;
     if (!LeerValor(edt, letra, 0, v)) return;
-    if (v > FMaxAB[c]) {
-        FMaxAB[c] = static_cast<int>(std::min(std::ceil(v), 5.0));
-        udMaxAB->setValue(FMaxAB[c]);
+    if (v > c.maxAB) {
+        c.maxAB = static_cast<int>(std::min(std::ceil(v), 5.0));
+        udMaxAB->setValue(c.maxAB);
     }
-    campo[c] = v;
-    if (chkUnir->isChecked()) campo[1] = campo[2] = v;
+    c.*campo = v;
+    if (FDoc.FUnir) FDoc.FCurvas[1].*campo = FDoc.FCurvas[2].*campo = v;
     ColocarBarraAB(barra, v);
     ActualizarFormula();
     Notificar();
 }
 
-void TDlgCurva::edtAKeyPress() { LeerExponente(edtA, FA, BarraA, "A"); }
-void TDlgCurva::edtBKeyPress() { LeerExponente(edtB, FB, BarraB, "B"); }
+void TDlgCurva::edtAKeyPress() { LeerExponente(edtA, &TCurvaDoc::a, BarraA, "A"); }
+void TDlgCurva::edtBKeyPress() { LeerExponente(edtB, &TCurvaDoc::b, BarraB, "B"); }
 
-void TDlgCurva::CambioExponente(QSlider* barra, std::array<double, 3>& campo, QLineEdit* edt)
+void TDlgCurva::CambioExponente(QSlider* barra, double TCurvaDoc::*campo, QLineEdit* edt)
 {
     if (FIgnorarCambio) {
         FIgnorarCambio = false;
         return;
     }
-    const int c = FNumCurva;
-    campo[c] = double(barra->value() * FMaxAB[c]) / 200;
-    if (chkUnir->isChecked()) campo[1] = campo[2] = campo[c];
-    edt->setText(TextoReal(campo[c], 3));
+    TCurvaDoc& c = Actual();
+    c.*campo = double(barra->value() * c.maxAB) / 200;
+    if (FDoc.FUnir) FDoc.FCurvas[1].*campo = FDoc.FCurvas[2].*campo = c.*campo;
+    edt->setText(TextoReal(c.*campo, 3));
     ActualizarFormula();
     Notificar();
 }
 
-void TDlgCurva::BarraAChange() { CambioExponente(BarraA, FA, edtA); }
-void TDlgCurva::BarraBChange() { CambioExponente(BarraB, FB, edtB); }
+void TDlgCurva::BarraAChange() { CambioExponente(BarraA, &TCurvaDoc::a, edtA); }
+void TDlgCurva::BarraBChange() { CambioExponente(BarraB, &TCurvaDoc::b, edtB); }
 
 void TDlgCurva::edtMaxABChange()
 {
-    const int c = FNumCurva;
-    FMaxAB[c] = udMaxAB->value();
-    ColocarBarraAB(BarraA, FA[c]);
-    ColocarBarraAB(BarraB, FB[c]);
+    TCurvaDoc& c = Actual();
+    c.maxAB = udMaxAB->value();
+    ColocarBarraAB(BarraA, c.a);
+    ColocarBarraAB(BarraB, c.b);
     ActualizarFormula();
     Notificar();
 }
 
 void TDlgCurva::lisKClick()
 {
-    FModoK[FNumCurva] = static_cast<TModoK>(lisK->currentIndex());
+    Actual().modoK = static_cast<TModoK>(lisK->currentIndex());
     HabilitarK();
     Notificar();
 }
 
 void TDlgCurva::chkPtoMedioClick()
 {
-    FPtoMedio[FNumCurva] = chkPtoMedio->isChecked();
+    Actual().ptoMedio = chkPtoMedio->isChecked();
     Notificar();
 }
 
 void TDlgCurva::edtNumCurvaChange()
 {
-    FNumCurva = udNumCurva->value();
+    FDoc.FNumCurva = udNumCurva->value();
     CargarCurva();
 }
+
+void TDlgCurva::chkUnirClick() { FDoc.FUnir = chkUnir->isChecked(); }
 
 void TDlgCurva::btnQuitarClick()
 {

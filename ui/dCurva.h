@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "curvas.h"
+#include "documento.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,14 +24,9 @@ class TDlgCurva : public QDialog {
 public:
     using TNotifyEvent = std::function<void(QObject* Sender)>;
 
-    explicit TDlgCurva(QWidget* parent = nullptr);
-
-    // The curve model, indexed by curve 1..2.
-    int FNumCurva;
-    std::array<double, 3> FA, FB, FK, FMaxK;
-    std::array<int, 3> FMaxAB;
-    std::array<TModoK, 3> FModoK;
-    std::array<bool, 3> FPtoMedio;
+    // The curve model is the document's: its curves 1 and 2, the current one
+    // and "Unir".
+    explicit TDlgCurva(TDocumento& doc, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* edtMaxK;
@@ -65,6 +61,11 @@ public:
     QString Formula(int c) const;
     // Curve 1 becomes K·n^a·(lg n)^b with K typed in; the dialog shows it.
     void FijarCurva1(double K, double a, double b);
+    // Shows the document's curves again, telling no one: they were changed
+    // elsewhere (undone, opened).
+    void Recargar();
+    // Called after every handler of the dialog, once its change is made.
+    std::function<void()> FDespues;
 
     void edtKKeyPress();
     void BarraKChange();
@@ -77,20 +78,24 @@ public:
     void lisKClick();
     void chkPtoMedioClick();
     void edtNumCurvaChange();
+    void chkUnirClick();
     void btnQuitarClick();
 
 private:
+    TDocumento& FDoc;
     TNotifyEvent FOnCambio;
     bool FIgnorarCambio = false;
+    bool FCallado = false;  // notifications are held back
 
-    void FormCreate();
+    TCurvaDoc& Actual() { return FDoc.FCurvas[FDoc.FNumCurva]; }
+
     void Notificar();
     void ColocarBarra(QSlider* barra, double posicion);
     void ColocarBarraK();
     void SubirMaxK();
     void ColocarBarraAB(QSlider* barra, double valor);
-    void LeerExponente(QLineEdit* edt, std::array<double, 3>& campo, QSlider* barra, const char* letra);
-    void CambioExponente(QSlider* barra, std::array<double, 3>& campo, QLineEdit* edt);
+    void LeerExponente(QLineEdit* edt, double TCurvaDoc::*campo, QSlider* barra, const char* letra);
+    void CambioExponente(QSlider* barra, double TCurvaDoc::*campo, QLineEdit* edt);
     void HabilitarK();
 };
 

@@ -70,7 +70,7 @@ void TDlgLeyes::Actualizar(const std::vector<TSerieMedias>& series)
         const TLey ley = Leyes()[r.mejor.ley];
         const double k = r.mejor.k;
         connect(usar, &QPushButton::clicked, this, [this, k, ley] {
-            Manejar([this, k, ley] {
+            Atrapar([this, k, ley] {
                 if (FOnUsar) FOnUsar(k, ley.a, ley.b);
             });
         });

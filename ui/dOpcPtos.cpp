@@ -81,23 +81,31 @@ TDlgPtos::TDlgPtos(QWidget* parent) : QDialog(parent)
     setTabOrder(edtInc, btnRango);
     setTabOrder(btnRango, BitBtn1);
 
-    connect(btnRango, &QPushButton::clicked, this, [this] { Manejar([this] { btnRangoClick(); }); });
-    connect(btnBorrar, &QPushButton::clicked, this, [this] { Manejar([this] { btnBorrarClick(); }); });
-    connect(btnInsertar, &QPushButton::clicked, this, [this] { Manejar([this] { btnInsertarClick(); }); });
+    connect(btnRango, &QPushButton::clicked, this, [this] { Atrapar([this] { btnRangoClick(); }); });
+    connect(btnBorrar, &QPushButton::clicked, this, [this] { Atrapar([this] { btnBorrarClick(); }); });
+    connect(btnInsertar, &QPushButton::clicked, this, [this] { Atrapar([this] { btnInsertarClick(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TDlgPtos::Mostrar(TAlgoritmos* algs)
+void TDlgPtos::Mostrar(const std::vector<std::int32_t>& tams, TAplicar aplicar)
 {
-    FAlgs = algs;
+    FTams = tams;
+    FAplicar = std::move(aplicar);
     ActualizarLista();
     exec();
+}
+
+void TDlgPtos::Cambiar(std::vector<std::int32_t> tams)
+{
+    FTams = std::move(tams);
+    ActualizarLista();
+    if (FAplicar) FAplicar(FTams);
 }
 
 void TDlgPtos::ActualizarLista()
 {
     QStringList lineas;
-    for (int i = 0; i < FAlgs->NumTams(); i++) lineas << QString::number(FAlgs->Tam(i));
+    for (std::int32_t n : FTams) lineas << QString::number(n);
     lisTam->clear();
     lisTam->addItems(lineas);
 }
@@ -110,16 +118,14 @@ void TDlgPtos::btnRangoClick()
         MostrarMensaje("Valor de rango no numérico!");
         return;
     }
-    FAlgs->CrearTams(minimo, maximo, incremento);
-    ActualizarLista();
+    Cambiar(ListaTams(minimo, maximo, incremento));
 }
 
 void TDlgPtos::btnBorrarClick()
 {
     std::vector<int> indices;
     for (const QModelIndex& i : lisTam->selectionModel()->selectedRows()) indices.push_back(i.row());
-    FAlgs->BorrarTams(indices);
-    ActualizarLista();
+    Cambiar(SinTams(FTams, indices));
 }
 
 void TDlgPtos::btnInsertarClick()
@@ -129,8 +135,7 @@ void TDlgPtos::btnInsertarClick()
         MostrarMensaje("Valor de N no numérico!");
         return;
     }
-    FAlgs->InsertarTam(n);
-    ActualizarLista();
-    const auto lugar = std::lower_bound(FAlgs->Tams().begin(), FAlgs->Tams().end(), n);
-    lisTam->setCurrentRow(static_cast<int>(lugar - FAlgs->Tams().begin()));
+    Cambiar(ConTam(FTams, n));
+    const auto lugar = std::lower_bound(FTams.begin(), FTams.end(), n);
+    lisTam->setCurrentRow(static_cast<int>(lugar - FTams.begin()));
 }

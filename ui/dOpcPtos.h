@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TAlgoritmos;
 
 class TDlgPtos : public QDialog {
     Q_OBJECT
@@ -25,15 +27,20 @@ public:
     QPushButton* btnRango;
     QPushButton* BitBtn1;
 
-    // Shows the engine's sizes, modally; returns when the dialog closes.
-    void Mostrar(TAlgoritmos* algs);
+    using TAplicar = std::function<void(const std::vector<std::int32_t>& tams)>;
+    // Shows the sizes given, modally; every change of the list is handed to
+    // aplicar at once. Returns when the dialog closes.
+    void Mostrar(const std::vector<std::int32_t>& tams, TAplicar aplicar);
     void ActualizarLista();
     void btnRangoClick();
     void btnBorrarClick();
     void btnInsertarClick();
 
 private:
-    TAlgoritmos* FAlgs = nullptr;
+    std::vector<std::int32_t> FTams;
+    TAplicar FAplicar;
+
+    void Cambiar(std::vector<std::int32_t> tams);
 };
 
 extern TDlgPtos* DlgPtos;

@@ -38,7 +38,7 @@ TDlgPesos::TDlgPesos(QWidget* parent) : QDialog(parent)
     capa->addLayout(Centrados({btnAceptar}));
     // A sizeable window, as large as its contents ask at first.
     adjustSize();
-    connect(btnAceptar, &QPushButton::clicked, this, [this] { Manejar([this] { btnAceptarClick(); }); });
+    connect(btnAceptar, &QPushButton::clicked, this, [this] { Atrapar([this] { btnAceptarClick(); }); });
 }
 
 void TDlgPesos::btnAceptarClick()

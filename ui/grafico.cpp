@@ -87,22 +87,21 @@ protected:
 // Calls dibujar for the place of each point that falls inside the area, but
 // only once for each cell of celda x celda pixels: a million points draw no
 // more than the cells they cover.
-template <class Proyectar, class Dibujar>
-void UnoPorCelda(const std::vector<QPointF>& puntos, const QRect& area, int celda, Proyectar proyectar,
-                 Dibujar dibujar)
+template <class Nube, class Proyectar, class Dibujar>
+void UnoPorCelda(const Nube& nube, const QRect& area, int celda, Proyectar proyectar, Dibujar dibujar)
 {
     if (area.isEmpty()) return;
     const int ancho = area.width() / celda + 1, alto = area.height() / celda + 1;
     std::vector<std::uint8_t> ocupado(std::size_t(ancho) * alto);
-    for (const QPointF& p : puntos) {
+    nube.ParaCada([&](const QPointF& p) {
         const QPointF q = proyectar(p);
         const double x = q.x() - area.left(), y = q.y() - area.top();
-        if (!(x >= 0 && y >= 0 && x < area.width() && y < area.height())) continue;
+        if (!(x >= 0 && y >= 0 && x < area.width() && y < area.height())) return;
         std::uint8_t& k = ocupado[std::size_t(int(y) / celda) * ancho + int(x) / celda];
-        if (k) continue;
+        if (k) return;
         k = 1;
         dibujar(q);
-    }
+    });
 }
 
 }  // namespace
@@ -116,44 +115,35 @@ class TNube : public QCPAbstractPlottable {
 public:
     TNube(QCPAxis* x, QCPAxis* y) : QCPAbstractPlottable(x, y) {}
 
-    std::vector<QPointF> FPuntos;
+    const TPuntos* FPuntos = nullptr;
     QCPScatterStyle FEstilo;
+    bool FTenue = false;
 
-    void Agregar(double x, double y)
-    {
-        FX.Extender(x);
-        FY.Extender(y);
-        if (x > 0) FXPositivos.Extender(x);
-        if (y > 0) FYPositivos.Extender(y);
-        FPuntos.emplace_back(x, y);
-        FOrden.clear();
-    }
+    std::size_t NumPuntos() const { return FPuntos ? FPuntos->size() : 0; }
+    QPointF Punto(std::size_t i) const { return {double((*FPuntos)[i].n), (*FPuntos)[i].y}; }
 
-    void Recortar(int n)
+    // The span of the points, extended by those added since the last time,
+    // or taken afresh.
+    void Extender(bool soloNuevos)
     {
-        const std::vector<QPointF> quedan(FPuntos.begin(), FPuntos.begin() + n);
-        Limpiar();
-        for (const QPointF& p : quedan) Agregar(p.x(), p.y());
-    }
-
-    void Limpiar()
-    {
-        FPuntos.clear();
-        FPuntos.shrink_to_fit();
-        FOrden.clear();
-        FX = FY = FXPositivos = FYPositivos = TExtension();
-    }
-
-    // Point i in ascending x; points of equal x in the order they came.
-    const QPointF& Punto(int i) const
-    {
-        if (FOrden.size() != FPuntos.size()) {
-            FOrden.resize(FPuntos.size());
-            for (std::size_t k = 0; k < FOrden.size(); k++) FOrden[k] = static_cast<std::uint32_t>(k);
-            std::stable_sort(FOrden.begin(), FOrden.end(),
-                             [this](std::uint32_t a, std::uint32_t b) { return FPuntos[a].x() < FPuntos[b].x(); });
+        if (!soloNuevos || NumPuntos() < FContados) {
+            FX = FY = FXPositivos = FYPositivos = TExtension();
+            FContados = 0;
         }
-        return FPuntos[FOrden[i]];
+        for (; FContados < NumPuntos(); FContados++) {
+            const QPointF p = Punto(FContados);
+            FX.Extender(p.x());
+            FY.Extender(p.y());
+            if (p.x() > 0) FXPositivos.Extender(p.x());
+            if (p.y() > 0) FYPositivos.Extender(p.y());
+        }
+    }
+
+    // f(punto) for every point, in the order measured.
+    template <class F>
+    void ParaCada(F f) const
+    {
+        if (FPuntos) FPuntos->ParaCada([&](const TPunto& p) { f(QPointF(p.n, p.y)); });
     }
 
     // The place of a point inside the axis rectangle; NaN where it cannot be drawn.
@@ -184,27 +174,37 @@ protected:
     void draw(QCPPainter* pintor) override
     {
         auto Proyectar = [this](const QPointF& p) { return this->Proyectar(p); };
+        QPen pluma = mPen;
+        QCPScatterStyle estilo = FEstilo;
+        if (FTenue) {
+            QColor c = pluma.color();
+            c.setAlpha(70);
+            pluma.setColor(c);
+            c = estilo.brush().color();
+            c.setAlpha(70);
+            estilo.setBrush(c);
+        }
         if (pintor->modes().testFlag(QCPPainter::pmNoCaching) || pintor->modes().testFlag(QCPPainter::pmVectorized)) {
             // Printing: every pointer drawn as a figure, so that it stays sharp.
-            FEstilo.applyTo(pintor, mPen);
-            UnoPorCelda(FPuntos, clipRect(), 1, Proyectar, [&](const QPointF& q) { FEstilo.drawShape(pintor, q); });
+            estilo.applyTo(pintor, pluma);
+            UnoPorCelda(*this, clipRect(), 1, Proyectar, [&](const QPointF& q) { estilo.drawShape(pintor, q); });
             return;
         }
         // On screen the pointer is drawn once and copied to each place; within
         // a dense cloud, places a pixel apart look the same.
         const qreal escala = pintor->device()->devicePixelRatioF();
-        const int lado = int(FEstilo.size()) + 3;
+        const int lado = int(estilo.size()) + 3;
         QPixmap marca(QSize(lado, lado) * escala);
         marca.setDevicePixelRatio(escala);
         marca.fill(Qt::transparent);
         {
             QCPPainter p(&marca);
             p.setAntialiasing(true);
-            FEstilo.applyTo(&p, mPen);
-            FEstilo.drawShape(&p, lado / 2.0, lado / 2.0);
+            estilo.applyTo(&p, pluma);
+            estilo.drawShape(&p, lado / 2.0, lado / 2.0);
         }
         const QPointF centro(lado / 2.0, lado / 2.0);
-        UnoPorCelda(FPuntos, clipRect(), 2, Proyectar, [&](const QPointF& q) { pintor->drawPixmap(q - centro, marca); });
+        UnoPorCelda(*this, clipRect(), 2, Proyectar, [&](const QPointF& q) { pintor->drawPixmap(q - centro, marca); });
     }
 
     void drawLegendIcon(QCPPainter* pintor, const QRectF& rect) const override
@@ -225,7 +225,7 @@ private:
         }
     };
     TExtension FX, FY, FXPositivos, FYPositivos;
-    mutable std::vector<std::uint32_t> FOrden;
+    std::size_t FContados = 0;  // the points the spans have seen
 };
 
 // ---------------------------------------------------------------------------
@@ -393,7 +393,7 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
             const QCPScatterStyle& estilo = s->FNube->FEstilo;
             estilo.applyTo(&p, s->FNube->pen());
             UnoPorCelda(
-                s->FNube->FPuntos, r.toRect(), 1,
+                *s->FNube, r.toRect(), 1,
                 [&](const QPointF& q) {
                     const double u = U(q.x()), v = V(q.y());
                     return Dentro(u, v) ? cam.Proyectar(u, v, w) : QPointF(-1e9, -1e9);
@@ -429,7 +429,7 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
 TSerie::TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titulo, QColor color,
                TEstiloPuntero estilo, QColor relleno, QColor contorno)
     : QObject(grafico), FGrafico(grafico), FDePuntos(dePuntos), FTitulo(titulo), FColor(color),
-      FRelleno(relleno), FContorno(contorno), FEstilo(estilo)
+      FRelleno(relleno), FContorno(contorno), FEstilo(estilo), FEstiloInicial(estilo)
 {
     setObjectName(QString("Series%1").arg(indice + 1));
     QCustomPlot* plot = grafico->FPlot;
@@ -458,42 +458,36 @@ void TSerie::FijarActiva(bool activa)
     FGrafico->Redibujar();
 }
 
-void TSerie::Limpiar()
+void TSerie::FijarPuntos(const TPuntos* puntos)
 {
-    if (FNube) FNube->Limpiar();
-    else FLinea->data()->clear();
+    FNube->FPuntos = puntos;
+    PuntosCambiados(false);
+}
+
+void TSerie::PuntosCambiados(bool soloNuevos)
+{
+    FNube->Extender(soloNuevos);
     FGrafico->Redibujar();
 }
 
-void TSerie::AgregarPunto(double x, double y)
+void TSerie::FijarTenue(bool tenue)
 {
-    if (FNube) FNube->Agregar(x, y);
-    else FLinea->addData(x, y);
+    if (!FNube || FNube->FTenue == tenue) return;
+    FNube->FTenue = tenue;
     FGrafico->Redibujar();
 }
 
-void TSerie::Recortar(int n)
+void TSerie::FijarLinea(const std::vector<double>& x, const std::vector<double>& y)
 {
-    if (!FNube || n >= NumPuntos()) return;
-    FNube->Recortar(n);
-    FGrafico->Redibujar();
-}
-
-void TSerie::FijarY(int i, double y)
-{
-    if (!FLinea || i < 0 || i >= NumPuntos()) throw EVartelo("Indice de punto fuera de rango!");
-    (FLinea->data()->begin() + i)->value = y;
+    QVector<QCPGraphData> datos(static_cast<int>(x.size()));
+    for (std::size_t i = 0; i < x.size(); i++) datos[int(i)] = {x[i], y[i]};
+    FLinea->data()->set(datos, true);
     FGrafico->Redibujar();
 }
 
 int TSerie::NumPuntos() const
 {
-    return FNube ? static_cast<int>(FNube->FPuntos.size()) : FLinea->data()->size();
-}
-
-std::size_t TSerie::Memoria() const
-{
-    return FNube ? FNube->FPuntos.capacity() * sizeof(QPointF) : FLinea->data()->size() * sizeof(QCPGraphData);
+    return FNube ? static_cast<int>(FNube->NumPuntos()) : FLinea->data()->size();
 }
 
 double TSerie::X(int i) const { return FNube ? FNube->Punto(i).x() : (FLinea->data()->constBegin() + i)->key; }
@@ -720,7 +714,7 @@ QString TGrafico::Pista(const QPoint& lugar) const
     for (const TSerie* s : FSeries) {
         if (!s->Activa()) continue;
         if (s->FNube) {
-            for (const QPointF& p : s->FNube->FPuntos) Proponer(s->FNube->Proyectar(p), s, p);
+            s->FNube->ParaCada([&](const QPointF& p) { Proponer(s->FNube->Proyectar(p), s, p); });
             continue;
         }
         for (int i = 0; i < s->NumPuntos(); i++) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "puntos.h"
+
 class QCustomPlot;
 class QCPLayoutGrid;
 class QCPPainter;
@@ -40,21 +42,24 @@ public:
 
     bool Activa() const { return FActiva; }
     void FijarActiva(bool activa);
-    void Limpiar();
-    // Inserts the point before any point with a larger x.
-    void AgregarPunto(double x, double y);
-    // Keeps the first n points of a point series, in the order they came.
-    void Recortar(int n);
-    // Replaces the y of point i of a line series; an index the series does not
-    // hold is an error.
-    void FijarY(int i, double y);
+    // A point series draws the points of a document's series, which it reads
+    // and never copies. After they change, it is told: only new points at the
+    // end, or others.
+    void FijarPuntos(const TPuntos* puntos);
+    void PuntosCambiados(bool soloNuevos);
+    // Points measured with other settings than the series now has are drawn
+    // fainter.
+    void FijarTenue(bool tenue);
+    // The points of a line series, at ascending x.
+    void FijarLinea(const std::vector<double>& x, const std::vector<double>& y);
     int NumPuntos() const;
+    // Point i: of a cloud in the order measured, of a line at ascending x.
     double X(int i) const;
     double Y(int i) const;
-    // Bytes the series holds for its points.
-    std::size_t Memoria() const;
 
     TEstiloPuntero Estilo() const { return FEstilo; }
+    // Its pointer style as the chart made it.
+    TEstiloPuntero EstiloInicial() const { return FEstiloInicial; }
     void FijarEstilo(TEstiloPuntero estilo);
 
 private:
@@ -70,7 +75,7 @@ private:
     bool FDePuntos;
     QString FTitulo, FDescripcion;
     QColor FColor, FRelleno, FContorno;
-    TEstiloPuntero FEstilo;
+    TEstiloPuntero FEstilo, FEstiloInicial;
     bool FActiva = false;
 };
 

@@ -1,17 +1,18 @@
 #include "vPpal.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -19,31 +20,45 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <chrono>
+#include <fstream>
 
 #include "aplicacion.h"
+#include "archivo.h"
 #include "curvas.h"
 #include "dAyuda.h"
 #include "dCurva.h"
+#include "datos.h"
 #include "dLeyes.h"
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
+#include "escritor.h"
 #include "leyes.h"
 #include "numeros.h"
+#include "tabla.h"
+#include "textos.h"
 
 namespace {
 
-constexpr int MaxSeries = TExperimento::MaxSeries;
+constexpr int MaxSeries = TDocumento::MaxSeries;
+constexpr int MaxRecientes = 5;
+// The recovery file is written at most this often, after whole iterations.
+constexpr qint64 IntervaloRecuperacionMs = 30000;
 
 QIcon Imagen(int i)
 {
     return QIcon(QString(":/imagenes/%1.svg").arg(i, 2, 10, QChar('0')));
 }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Where a window of the given size goes beside the main window: on its right,
 // its left, below or above, the first side with room; otherwise at the
@@ -66,23 +81,54 @@ QString TextoDuracion(qint64 segundos)
     return QString("%1 h %2 min").arg(segundos / 3600).arg(segundos % 3600 / 60);
 }
 
-// The weights of the weighted sum as the title writes them, when they are not
-// the defaults: "2·C+1·M+5·L".
-QString TextoPesos(const std::array<double, 3>& pesos)
+// The folder of the recovery files, and the one of this session.
+QString CarpetaRecuperacion() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString ArchivoRecuperacion(qint64 pid)
 {
-    if (pesos == std::array<double, 3>{1.0, 1.0, 5.0}) return {};
-    const QLocale local;
-    return QString("%1·C+%2·M+%3·L")
-        .arg(local.toString(pesos[0], 'g', 6), local.toString(pesos[1], 'g', 6), local.toString(pesos[2], 'g', 6));
+    return QDir(CarpetaRecuperacion()).filePath(QString("recuperacion-%1.vartelo").arg(pid));
 }
 
 }  // namespace
 
+// A change of the document on the undo stack.
+class TComando : public QUndoCommand {
+public:
+    TComando(TVentPpal* v, std::unique_ptr<TCambio> cambio, bool hecho)
+        : QUndoCommand(Q(cambio->Nombre())), FVentana(v), FCambio(std::move(cambio)), FHecho(hecho)
+    {
+    }
+    void redo() override
+    {
+        if (!std::exchange(FHecho, false)) FCambio->Hacer(FVentana->FDoc);
+        FVentana->Refrescar();
+    }
+    void undo() override
+    {
+        FCambio->Deshacer(FVentana->FDoc);
+        FVentana->Refrescar();
+    }
+    // Changes of the curves one after another are one step.
+    int id() const override { return dynamic_cast<TCambioCurvas*>(FCambio.get()) ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* otro) override
+    {
+        static_cast<TCambioCurvas*>(FCambio.get())
+            ->Unir(*static_cast<TCambioCurvas*>(static_cast<const TComando*>(otro)->FCambio.get()));
+        return true;
+    }
+
+private:
+    TVentPpal* FVentana;
+    std::unique_ptr<TCambio> FCambio;
+    bool FHecho;
+};
+
 TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(imagenes);  // the images live in a static library
-    setWindowTitle("Vartelo");
     setWindowIcon(QIcon(":/imagenes/vartelo.svg"));
+    FPila = new QUndoStack(this);
+    FPila->setUndoLimit(100);
+    FEscritor = new TEscritor(this);
 
     Chart1 = new TGrafico(this);
     Chart1->setObjectName("Chart1");
@@ -97,14 +143,19 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
     DlgLeyes->FOnUsar = [this](double K, double a, double b) {
         DlgCurva->FijarCurva1(K, a, b);
         Curva1Click();
+        RegistrarCurvas();
     };
     connect(DlgLeyes, &TDlgLeyes::Cerrado, this, [this] { Leyes1->setChecked(false); });
+    connect(FPila, &QUndoStack::cleanChanged, this, &TVentPpal::ActualizarCaption);
+    connect(FPila, &QUndoStack::indexChanged, this, &TVentPpal::EstadoComandos);
     Dimensionar();
 }
 
 TVentPpal::~TVentPpal()
 {
-    DlgLeyes->disconnect(this);  // it tells of its hiding, also while it is being destroyed
+    // They tell of their changes, also while they are being destroyed.
+    DlgLeyes->disconnect(this);
+    FPila->disconnect(this);
     FormDestroy();
 }
 
@@ -133,7 +184,8 @@ void TVentPpal::CrearAcciones()
     ActOpcPtos = CrearAccion("ActOpcPtos", "Tamaños de medida", "Opciones", "Distribución de los tamaños", 6);
     ActNube = CrearAccion("ActNube", "Nube de puntos", "Opciones", "Nube de puntos si/no", 4);
     ActOpcPesos = CrearAccion("ActOpcPesos", "Establecer Pesos", "Opciones", "Establecer los pesos de cada operación", 7);
-    ActCancelar = CrearAccion("ActCancelar", "Cancelar iteración", "Animacion", "Cancelar la iteración en curso", 2);
+    ActCancelar = CrearAccion("ActCancelar", "Cancelar iteración", "Animacion",
+                              "Cancelar la iteración en curso o lo que se esté guardando", 2);
     ActCopiarDatos = CrearAccion("ActCopiarDatos", "Copiar datos", "Datos",
                                  "Copiar los datos del gráfico como una tabla", -1);
     ActExportarDatos = CrearAccion("ActExportarDatos", "Exportar datos..", "Datos",
@@ -141,6 +193,15 @@ void TVentPpal::CrearAcciones()
     ActGuardarImagen = CrearAccion("ActGuardarImagen", "Guardar imagen..", "Datos",
                                    "Guardar el gráfico como imagen PNG, SVG o PDF", -1);
     ActAyuda = CrearAccion("ActAyuda", "Ayuda", "Principal", "Guía de uso de Vartelo", -1);
+    ActNuevo = CrearAccion("ActNuevo", "Nuevo experimento", "Archivo", "Empezar un experimento nuevo", -1);
+    ActAbrir = CrearAccion("ActAbrir", "Abrir experimento…", "Archivo", "Abrir un experimento guardado", -1);
+    ActGuardar = CrearAccion("ActGuardar", "Guardar experimento", "Archivo", "Guardar el experimento", -1);
+    ActGuardarComo = CrearAccion("ActGuardarComo", "Guardar experimento como…", "Archivo",
+                                 "Guardar el experimento con otro nombre", -1);
+    ActDeshacer = CrearAccion("ActDeshacer", "Deshacer", "Archivo", "Deshacer el último cambio", -1);
+    ActRehacer = CrearAccion("ActRehacer", "Rehacer", "Archivo", "Rehacer lo último deshecho", -1);
+    ActAbrir->setIcon(QIcon::fromTheme("document-open", QIcon(":/imagenes/abrir.svg")));
+    ActGuardar->setIcon(QIcon::fromTheme("document-save", QIcon(":/imagenes/guardar.svg")));
 
     ActPaso->setShortcut(Qt::Key_F2);
     ActEjecutar->setShortcut(Qt::Key_F3);
@@ -150,31 +211,29 @@ void TVentPpal::CrearAcciones()
     ActCancelar->setShortcut(Qt::Key_Escape);
     ActCopiarDatos->setShortcut(Qt::CTRL | Qt::Key_C);
     ActExportarDatos->setShortcut(Qt::CTRL | Qt::Key_E);
-    ActGuardarImagen->setShortcut(Qt::CTRL | Qt::Key_S);
+    ActGuardarImagen->setShortcut(Qt::CTRL | Qt::Key_I);
     ActAyuda->setShortcut(Qt::Key_F1);
+    ActNuevo->setShortcut(Qt::CTRL | Qt::Key_N);
+    ActAbrir->setShortcut(Qt::CTRL | Qt::Key_O);
+    ActGuardar->setShortcut(Qt::CTRL | Qt::Key_S);
+    ActGuardarComo->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    ActDeshacer->setShortcut(Qt::CTRL | Qt::Key_Z);
+    ActRehacer->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     // The action toggles its own check mark before its handler runs.
     ActNube->setCheckable(true);
     ActNube->setChecked(true);
-    for (QAction* a : {ActPaso, ActEjecutar, ActPausar, ActDetener, ActCongelar, ActDescongelar, ActCancelar})
-        a->setEnabled(false);
 
     auto Conectar = [this](QAction* a, void (TVentPpal::*manejador)()) {
         addAction(a);  // shortcuts work wherever the focus is in the window
-        connect(a, &QAction::triggered, this, [this, manejador] { Manejar([this, manejador] { (this->*manejador)(); }); });
-    };
-    // These act at once, also in the middle of a measurement: they only ask it to stop.
-    auto ConectarYa = [this](QAction* a, void (TVentPpal::*manejador)()) {
-        addAction(a);
         connect(a, &QAction::triggered, this, [this, manejador] { Atrapar([this, manejador] { (this->*manejador)(); }); });
     };
     Conectar(ActImprimir, &TVentPpal::ActImprimirExecute);
     Conectar(ActPaso, &TVentPpal::ActPasoExecute);
     Conectar(ActEjecutar, &TVentPpal::ActEjecutarExecute);
-    ConectarYa(ActPausar, &TVentPpal::ActPausarExecute);
-    ConectarYa(ActDetener, &TVentPpal::ActDetenerExecute);
-    ConectarYa(ActCancelar, &TVentPpal::ActCancelarExecute);
-    // Reading the guide changes nothing: it opens at once, also while measuring.
-    ConectarYa(ActAyuda, &TVentPpal::ActAyudaExecute);
+    Conectar(ActPausar, &TVentPpal::ActPausarExecute);
+    Conectar(ActDetener, &TVentPpal::ActDetenerExecute);
+    Conectar(ActCancelar, &TVentPpal::ActCancelarExecute);
+    Conectar(ActAyuda, &TVentPpal::ActAyudaExecute);
     Conectar(ActOpcPesos, &TVentPpal::ActOpcPesosExecute);
     Conectar(ActCopiarDatos, &TVentPpal::ActCopiarDatosExecute);
     Conectar(ActExportarDatos, &TVentPpal::ActExportarDatosExecute);
@@ -184,6 +243,14 @@ void TVentPpal::CrearAcciones()
     Conectar(ActOpcIni, &TVentPpal::ActOpcIniExecute);
     Conectar(ActOpcPtos, &TVentPpal::ActOpcPtosExecute);
     Conectar(ActNube, &TVentPpal::ActNubeExecute);
+    Conectar(ActNuevo, &TVentPpal::ActNuevoExecute);
+    Conectar(ActAbrir, &TVentPpal::ActAbrirExecute);
+    Conectar(ActGuardar, &TVentPpal::ActGuardarExecute);
+    Conectar(ActGuardarComo, &TVentPpal::ActGuardarComoExecute);
+    addAction(ActDeshacer);
+    addAction(ActRehacer);
+    connect(ActDeshacer, &QAction::triggered, FPila, &QUndoStack::undo);
+    connect(ActRehacer, &QAction::triggered, FPila, &QUndoStack::redo);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -205,6 +272,13 @@ void TVentPpal::CrearAcciones()
     PopupMenu1->addSeparator()->setObjectName("N2");
     PopupMenu1->addActions({ActCopiarDatos, ActExportarDatos, ActGuardarImagen});
     PopupMenu1->addSeparator()->setObjectName("N3");
+    PopupMenu1->addActions({ActNuevo, ActAbrir});
+    Recientes1 = PopupMenu1->addMenu("Experimentos recientes");
+    Recientes1->setObjectName("Recientes1");
+    PopupMenu1->addActions({ActGuardar, ActGuardarComo});
+    PopupMenu1->addSeparator()->setObjectName("N4");
+    PopupMenu1->addActions({ActDeshacer, ActRehacer});
+    PopupMenu1->addSeparator()->setObjectName("N5");
     Ayuda1 = PopupMenu1->addAction("Ayuda");
     Ayuda1->setObjectName("Ayuda1");
     Ayuda1->setShortcut(Qt::Key_F1);  // shown in the menu; the key itself is ActAyuda's
@@ -227,6 +301,12 @@ void TVentPpal::CrearBarra()
     ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar1->setContentsMargins(3, 0, 0, 0);
     addToolBar(ToolBar1);
+
+    ToolBar1->addAction(ActAbrir);
+    ToolBar1->widgetForAction(ActAbrir)->setObjectName("btnAbrir");
+    ToolBar1->addAction(ActGuardar);
+    ToolBar1->widgetForAction(ActGuardar)->setObjectName("btnGuardar");
+    ToolBar1->addSeparator();
 
     int numero = 0;
     auto Nombrar = [&](QWidget* w) {
@@ -257,7 +337,7 @@ void TVentPpal::CrearBarra()
     ToolButton15->setPopupMode(QToolButton::InstantPopup);
     ToolButton15->setAutoRaise(true);
     ToolButton15->setFocusPolicy(Qt::NoFocus);
-    ToolButton15->setToolTip("Curvas y vista");
+    ToolButton15->setToolTip("Curvas, vista y archivos");
     ToolBar1->addWidget(ToolButton15);
     Separador();
 
@@ -276,8 +356,7 @@ void TVentPpal::CrearBarra()
     lisMedida->setObjectName("lisMedida");
     lisMedida->setToolTip("Operación medida");
     lisMedida->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lisMedida->addItems(
-        {"Comparaciones", "Movimientos", "Llam. recursivas", "Llam. pendientes", "Suma ponderada", "Tiempo (µs)"});
+    for (const char* m : NombresMedida) lisMedida->addItem(m);
     ToolBar1->addWidget(lisMedida);
     Label3 = new QLabel(" ", ToolBar1);
     Label3->setObjectName("Label3");
@@ -286,8 +365,8 @@ void TVentPpal::CrearBarra()
     Boton(ActOpcPesos);
 
     connect(lisAlgs, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* item) { Manejar([this, item] { lisAlgsClickCheck(item); }); });
-    connect(lisMedida, &QComboBox::activated, this, [this] { Manejar([this] { lisMedidaChange(); }); });
+            [this](QListWidgetItem* item) { Atrapar([this, item] { lisAlgsClickCheck(item); }); });
+    connect(lisMedida, &QComboBox::activated, this, [this] { Atrapar([this] { lisMedidaChange(); }); });
 }
 
 void TVentPpal::CrearBarraEstado()
@@ -335,41 +414,54 @@ void TVentPpal::Dimensionar()
 void TVentPpal::FormCreate()
 {
     FAlgs = std::make_unique<TAlgoritmos>();
-    FExperimento = std::make_unique<TExperimento>(*FAlgs);
+    FExperimento = std::make_unique<TExperimento>(FDoc, *FAlgs);
     const QSignalBlocker bloqueo(lisAlgs);  // filling the list is no user's check mark
     for (int i = 0; i < FAlgs->NumAlgoritmos(); i++) {
-        std::string nombre;
-        FAlgs->NombreAlgoritmo(i, nombre);
-        auto* item = new QListWidgetItem(QString::fromStdString(nombre), lisAlgs);
+        auto* item = new QListWidgetItem(Q(NombreAlgoritmo(i)), lisAlgs);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setToolTip(item->text());
         item->setCheckState(Qt::Unchecked);
     }
     lisAlgs->setCurrentRow(0);
     lisAlgs->setFocus();
-    lisMedida->setCurrentIndex(0);
-    FRehacerCurva[1] = true;
-    FRehacerCurva[2] = true;
+    for (int s = 0; s < MaxSeries; s++) Chart1->Serie(s)->FijarPuntos(&FDoc.FSeries[s].puntos);
     FReloj = new QTimer(this);
     FReloj->setInterval(200);
     connect(FReloj, &QTimer::timeout, this, &TVentPpal::MostrarProgreso);
+    FCurvasVistas = TCambioCurvas::TCurvas::De(FDoc);
+    ActualizarRecientes();
+    ActualizarCaption();
+    Refrescar();
 }
 
-// The worker stops before the engine it measures with goes.
+// The worker stops before the engine it measures with goes. A session that
+// ends this way leaves nothing to recover.
 void TVentPpal::FormDestroy()
 {
     FExperimento.reset();
     FAlgs.reset();
-    TCompuerta::Vaciar();
+    delete FEscritor;
+    if (FCerrojo) QFile::remove(ArchivoRecuperacion(QApplication::applicationPid()));
+    FCerrojo.reset();
 }
 
-// Closing during a measurement cancels it; the window closes once it has ended.
+// Unsaved work is offered for saving first. Closing during a measurement
+// cancels it; the window closes once it has ended.
 void TVentPpal::closeEvent(QCloseEvent* evento)
 {
-    if (FExperimento->Midiendo()) {
+    evento->ignore();
+    if (!FCerrarSinPreguntar) {
+        // A close asked for while this one is handled would not come: it goes
+        // round the event loop.
+        PreguntarGuardar([this] {
+            FCerrarSinPreguntar = true;
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (FExperimento->Midiendo() || FEscritor->Ocupado()) {
         FCerrar = true;
         FExperimento->Cancelar();
-        evento->ignore();
         return;
     }
     for (QWidget* w : std::initializer_list<QWidget*>{DlgCurva, DlgLeyes, FAyuda})
@@ -378,37 +470,221 @@ void TVentPpal::closeEvent(QCloseEvent* evento)
 }
 
 // ---------------------------------------------------------------------------
+// The document: every change goes through Aplicar; the window shows it.
+
+void TVentPpal::Aplicar(std::unique_ptr<TCambio> cambio, bool hecho)
+{
+    FPila->push(new TComando(this, std::move(cambio), hecho));
+}
+
+void TVentPpal::CambiarAjustes(const QString& nombre, const std::function<void(TAjustesMedida&)>& cambiar)
+{
+    TAjustesMedida a = FDoc.FAjustes;
+    cambiar(a);
+    if (a == FDoc.FAjustes) {
+        // Nothing changes but the mark for a reset, as a fresh choice of the
+        // same setting asks for.
+        if (!FDoc.FReiniciar) Aplicar(std::make_unique<TCambioMarcaReinicio>());
+        return;
+    }
+    Aplicar(std::make_unique<TCambioAjustes>(nombre.toStdString(), std::move(a)));
+}
+
+char TVentPpal::Decimal() const { return QLocale().decimalPoint().front().toLatin1(); }
+
+void TVentPpal::Refrescar()
+{
+    {
+        const QSignalBlocker bloqueo(lisAlgs);
+        const std::vector<int> sel = SeleccionVista();
+        for (int i = 0; i < lisAlgs->count(); i++)
+            lisAlgs->item(i)->setCheckState(std::count(sel.begin(), sel.end(), i) ? Qt::Checked : Qt::Unchecked);
+    }
+    lisMedida->setCurrentIndex(FDoc.FAjustes.medida);
+    ActNube->setChecked(FDoc.FAjustes.nube);
+    ActNube->setIcon(Imagen(FDoc.FAjustes.nube ? 4 : 3));
+    ActNube->setProperty("Imagen", FDoc.FAjustes.nube ? 4 : 3);
+    const TVistaDoc& v = FDoc.FVista;
+    Mostrarcomopuntos1->setChecked(v.puntos);
+    Mostrarmedia1->setChecked(v.medias);
+    N3D1->setChecked(v.vista3D);
+    EscalaLog1->setChecked(v.escalaLog);
+    if (Chart1->Vista3D() != v.vista3D) Chart1->FijarVista3D(v.vista3D);
+    if (Chart1->EscalaLog() != v.escalaLog) Chart1->FijarEscalaLog(v.escalaLog);
+    RefrescarSeries();
+    if (!(TCambioCurvas::TCurvas::De(FDoc) == FCurvasVistas)) {
+        FCurvasVistas = TCambioCurvas::TCurvas::De(FDoc);
+        if (DlgCurva) DlgCurva->Recargar();
+    }
+    DibujarCurvas();
+    // An empty experiment has had no iteration to count.
+    const bool vacio = FDoc.FNumCong + FDoc.FNumSel == 0 && FDoc.FIteracion == 0;
+    FPaneles[0]->setText(vacio ? "Iteración:" : QString("Iteración: %1").arg(FDoc.FIteracion));
+    ActualizarTitulo();
+    EstadoComandos();
+}
+
+// The series as the document holds them: frozen, then live; their points,
+// their means, fainter where their points are of other settings.
+void TVentPpal::RefrescarSeries()
+{
+    const int numSeries = FDoc.FNumCong + FDoc.FNumSel;
+    for (int s = 0; s < MaxSeries; s++) {
+        TSerie* puntos = Chart1->Serie(s);
+        TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
+        puntos->PuntosCambiados(true);
+        puntos->FijarActiva(s < numSeries);
+        puntos->FijarEstilo(FDoc.FVista.puntos ? psSmallDot : puntos->EstiloInicial());
+        puntos->FijarTenue(s >= FDoc.FNumCong && s < numSeries && FDoc.Desfasada(s - FDoc.FNumCong + 1));
+        ActualizarMedia(s);
+        media->FijarActiva(s < numSeries && FDoc.FVista.medias);
+        const QString descripcion = Q(FDoc.DescripcionPuntos(s, Decimal()));
+        puntos->FijarDescripcion(descripcion);
+        media->FijarDescripcion(descripcion + " (media)");
+    }
+    ActualizarLeyes();
+}
+
+// The mean line of series s: the mean of each size of its list, at the
+// nominal size; 0 where nothing was measured.
+void TVentPpal::ActualizarMedia(int s)
+{
+    const TSerieDoc& serie = FDoc.FSeries[s];
+    std::vector<double> x, y;
+    if (s < FDoc.FNumCong + FDoc.FNumSel)
+        for (std::size_t j = 0; j < serie.estad.size(); j++) {
+            x.push_back(serie.medidoCon.tams[j]);
+            y.push_back(serie.estad[j].Media());
+        }
+    Chart1->Serie(TGrafico::SerieMedia(s))->FijarLinea(x, y);
+}
+
+// One line per series: frozen as saved, live as the next iteration measures;
+// during an iteration, as the selection will stand once it has ended.
+void TVentPpal::ActualizarTitulo()
+{
+    QStringList lineas;
+    const int cong = CongeladasVistas();
+    for (int s = 0; s < cong; s++)
+        lineas << (s < FDoc.FNumCong ? Q(FDoc.Titulo(s, Decimal()))
+                                     : Q(LineaTitulo(s + 1, FDoc.FSeries[s].algoritmo,
+                                                     FDoc.FSeries[s].puntos.empty() ? FDoc.FAjustes
+                                                                                    : FDoc.FSeries[s].medidoCon,
+                                                     Decimal())));
+    int k = cong;
+    for (int a : SeleccionVista()) lineas << Q(LineaTitulo(++k, a, FDoc.FAjustes, Decimal()));
+    // The chart starts with one empty title line, and keeps it until the
+    // first series comes.
+    if (!lineas.isEmpty() || Chart1->Titulo() != QStringList{""}) Chart1->FijarTitulo(lineas);
+    bool tiempo = FDoc.FAjustes.medida == mTiempo, otra = !tiempo;
+    for (int s = 0; s < FDoc.FNumCong + FDoc.FNumSel; s++) {
+        const TSerieDoc& serie = FDoc.FSeries[s];
+        if (serie.puntos.empty()) continue;
+        (serie.medidoCon.medida == mTiempo ? tiempo : otra) = true;
+    }
+    Chart1->FijarEtiquetaY(tiempo && otra ? "Número de Operaciones / Tiempo (µs)"
+                           : tiempo     ? "Tiempo (µs)"
+                                        : "Número de Operaciones");
+    // While the points of a live series are not of what the next iteration
+    // measures, the status bar says so.
+    for (int p = 1; p <= FDoc.FNumSel; p++) {
+        if (!FDoc.Desfasada(p) || FExperimento->Midiendo()) continue;
+        const std::string antes = TextoMedida(FDoc.Viva(p).medidoCon, Decimal()),
+                          despues = TextoMedida(FDoc.FAjustes, Decimal());
+        FPaneles[2]->setText(antes != despues
+                                 ? QString("Los puntos son de [%1]; la próxima iteración medirá [%2]").arg(Q(antes), Q(despues))
+                                 : QString("Los puntos son de otros tamaños o de otra nube; la próxima iteración empezará de cero"));
+        return;
+    }
+    if (FPaneles[2]->text().startsWith("Los puntos son de")) FPaneles[2]->clear();
+}
+
+// Every command enabled exactly when it would do something.
+void TVentPpal::EstadoComandos()
+{
+    const bool midiendo = FExperimento->Midiendo(), escribiendo = FEscritor->Ocupado();
+    const bool haySeleccion = !SeleccionVista().empty();
+    ActPaso->setEnabled(haySeleccion && !FPasoPendiente);
+    ActEjecutar->setEnabled(haySeleccion && !FEjecutando);
+    ActPausar->setEnabled(FEjecutando && !FParar);
+    ActDetener->setEnabled(midiendo || FEjecutando);
+    ActCancelar->setEnabled(midiendo || escribiendo);
+    ActCongelar->setEnabled(haySeleccion && !FEjecutando);
+    ActDescongelar->setEnabled(CongeladasVistas() > 0 && !FEjecutando);
+    lisAlgs->setEnabled(!FEjecutando);
+    lisMedida->setEnabled(!FEjecutando);
+    ActNube->setEnabled(!FEjecutando);
+    for (QAction* a : {ActNuevo, ActAbrir}) a->setEnabled(!midiendo && !FEjecutando && !escribiendo);
+    Recientes1->setEnabled(!midiendo && !FEjecutando && !escribiendo && !Recientes1->isEmpty());
+    for (QAction* a : {ActGuardar, ActGuardarComo, ActCopiarDatos, ActExportarDatos}) a->setEnabled(!escribiendo);
+    ActDeshacer->setEnabled(FPila->canUndo() && !midiendo && !FEjecutando);
+    ActRehacer->setEnabled(FPila->canRedo() && !midiendo && !FEjecutando);
+    ActDeshacer->setText(FPila->canUndo() ? "Deshacer " + FPila->undoText() : "Deshacer");
+    ActRehacer->setText(FPila->canRedo() ? "Rehacer " + FPila->redoText() : "Rehacer");
+}
+
+void TVentPpal::ActualizarCaption()
+{
+    if (FArchivo.isEmpty()) {
+        setWindowTitle("Vartelo");
+    } else {
+        setWindowTitle(QFileInfo(FArchivo).fileName() + "[*] — Vartelo");
+        setWindowModified(!FPila->isClean());
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Experiment loop. An iteration runs on the experiment's worker; the window
 // shows its points as they come and takes the next step when it has ended.
-// Meanwhile no handler runs (the gate is closed): input waits for the end.
+// What is asked for meanwhile is the next iteration's: the settings are
+// changed at once, the selection and one Step wait for the end.
 
+// The check marks as they stand: during an iteration, those the user left.
+std::vector<int> TVentPpal::SeleccionVista() const
+{
+    if (FSeleccionPendiente) return *FSeleccionPendiente;
+    if (FCongelarPendiente || FDescongelarPendiente) return {};
+    return FDoc.Seleccion();
+}
+
+int TVentPpal::CongeladasVistas() const
+{
+    if (FDescongelarPendiente) return 0;
+    return FDoc.FNumCong + (FCongelarPendiente ? FDoc.FNumSel : 0);
+}
+
+// A reset clears the live series when the statistics are marked for it or
+// are of other settings; what they held can be undone.
 void TVentPpal::Reiniciar()
 {
-    FExperimento->Reiniciar();
-    for (int p = 1; p <= FExperimento->FNumSel; p++) {
-        const int s = FExperimento->SeriePuntos(p);
-        Chart1->Serie(s)->Limpiar();
-        TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
-        media->Limpiar();
-        for (int j = 0; j < FAlgs->NumTams(); j++) media->AgregarPunto(FAlgs->Tam(j), 0);
+    bool otros = FDoc.FReiniciar;
+    for (int p = 1; p <= FDoc.FNumSel; p++) otros = otros || !(FDoc.Viva(p).medidoCon == FDoc.FAjustes);
+    if (!otros) return;
+    auto reinicio = std::make_unique<TCambioReinicio>();
+    if (FDoc.HayPuntosVivos()) {
+        Aplicar(std::move(reinicio));
+    } else {
+        // Nothing measured is discarded: the empty series only take the new settings.
+        reinicio->Hacer(FDoc);
+        Refrescar();
     }
     FPaneles[0]->setText("Iteración: 0");
     FPaneles[1]->setText("---");
     FPaneles[2]->clear();
-    ActualizarLeyes();
+}
+
+void TVentPpal::ComenzarPaso()
+{
+    if (FDoc.FNumSel == 0) return;
+    Reiniciar();
+    ComenzarIteracion();
 }
 
 void TVentPpal::ComenzarIteracion()
 {
-    // The statistics of a run whose size list changed are not carried over:
-    // a mean is never shown at a size other than the one it was measured at.
-    if (FExperimento->ListaCambiada()) Reiniciar();
     FExperimento->ComenzarIteracion(
         [this] { QMetaObject::invokeMethod(this, &TVentPpal::Recoger, Qt::QueuedConnection); });
-    TCompuerta::Cerrar();
-    for (int p = 1; p <= FExperimento->FNumSel; p++)
-        FPuntosAntes[p] = Chart1->Serie(FExperimento->SeriePuntos(p))->NumPuntos();
-    EstadoMedida();
+    EstadoComandos();
     FReloj->start();
 }
 
@@ -416,150 +692,150 @@ void TVentPpal::ComenzarIteracion()
 void TVentPpal::Recoger()
 {
     if (!FExperimento->Midiendo()) return;
-    const TNovedades n = FExperimento->Recoger();
-    // Should showing fail, the iteration is not left running.
-    auto fallo = qScopeGuard([this] { FExperimento->Cancelar(); });
-    for (const TMedicion& m : n.medidas) {
-        const int s = FExperimento->SeriePuntos(m.p);
-        Chart1->Serie(s)->AgregarPunto(m.x, m.y);
-        Chart1->Serie(TGrafico::SerieMedia(s))->FijarY(m.j, m.media);
+    TNovedades n = FExperimento->Recoger();
+    for (int s = FDoc.FNumCong; s < FDoc.FNumCong + FDoc.FNumSel; s++) {
+        Chart1->Serie(s)->PuntosCambiados(true);
+        ActualizarMedia(s);
     }
-    fallo.dismiss();
     if (n.fin != TFinIteracion::EnCurso) TerminarIteracion(n);
 }
 
-void TVentPpal::TerminarIteracion(const TNovedades& n)
+void TVentPpal::TerminarIteracion(TNovedades& n)
 {
     FReloj->stop();
+    if (n.cambio) Aplicar(std::move(n.cambio), true);
     switch (n.fin) {
     case TFinIteracion::Completa:
-        FPaneles[0]->setText(QString("Iteración: %1").arg(FExperimento->FIteracion));
-        FPaneles[1]->setText(QString("N = %1").arg(FAlgs->Tam(FAlgs->NumTams() - 1)));
+        FPaneles[1]->setText(QString("N = %1").arg(FDoc.FAjustes.tams.back()));
         FPaneles[2]->clear();
+        GuardarRecuperacion();
         break;
     case TFinIteracion::Cancelada:
-        DeshacerIteracion();
         FPaneles[2]->setText("Iteración cancelada");
-        FExperimento->FParar = true;
+        FParar = true;
+        FPasoPendiente = false;
+        RefrescarSeries();
         break;
     default:
         FPaneles[2]->clear();
-        FExperimento->FParar = true;
+        FParar = true;
+        FPasoPendiente = false;
         break;
     }
-    EstadoMedida();
-    ActualizarLeyes();
+    AplicarPendientes();
     if (FCerrar) {
         // What waited for the measurement goes with the window.
-        TCompuerta::Vaciar();
-        if (FEjecutando) TerminarEjecucion();
-        close();
+        FEjecutando = false;
+        if (!FEscritor->Ocupado()) close();
         return;
     }
+    Refrescar();
     if (n.fin == TFinIteracion::Fallida) TAplicacion::MostrarError(QString::fromStdString(n.error));
-    TCompuerta::Abrir();
-    if (FEjecutando && !FExperimento->Midiendo()) {
-        if (FExperimento->FParar) TerminarEjecucion();
-        else ComenzarIteracion();
+    // A Run never goes on over no series.
+    if (FEjecutando && (FParar || FDoc.FNumSel == 0)) TerminarEjecucion();
+    if (FPasoPendiente || FEjecutando) {
+        FPasoPendiente = false;
+        ComenzarPaso();
     }
+    EstadoComandos();
     emit IteracionTerminada();
 }
 
-// A cancelled iteration leaves nothing: its points go, the means are those
-// of the last whole iteration.
-void TVentPpal::DeshacerIteracion()
+// What was asked for during the iteration, as it stands at its end.
+void TVentPpal::AplicarPendientes()
 {
-    for (int p = 1; p <= FExperimento->FNumSel; p++) {
-        const int s = FExperimento->SeriePuntos(p);
-        Chart1->Serie(s)->Recortar(FPuntosAntes[p]);
-        TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
-        for (int j = 0; j < media->NumPuntos(); j++) media->FijarY(j, FExperimento->Media(p, j));
-    }
-}
-
-// Cancel and Stop act while an iteration runs; Pause while a Run is going.
-void TVentPpal::EstadoMedida()
-{
-    const bool midiendo = FExperimento->Midiendo();
-    ActCancelar->setEnabled(midiendo);
-    ActDetener->setEnabled(midiendo || FEjecutando);
-    ActPausar->setEnabled(FEjecutando);
-}
-
-void TVentPpal::MostrarProgreso()
-{
-    const TProgreso p = FExperimento->Progreso();
-    const int n = FAlgs->Tam(p.j);
-    FPaneles[1]->setText(QString("N = %1").arg(n));
-    if (FEjecutando && FExperimento->FParar) return;  // the pending pause is what matters
-    std::string nombre;
-    FAlgs->NombreAlgoritmo(FExperimento->FSel[p.p], nombre);
-    const auto segundos =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - p.inicio).count();
-    FPaneles[2]->setText(QString("Midiendo %1, N = %2 (%3/%4): %5")
-                             .arg(QString::fromStdString(nombre))
-                             .arg(n)
-                             .arg(p.j + 1)
-                             .arg(FAlgs->NumTams())
-                             .arg(TextoDuracion(segundos)));
-}
-
-void TVentPpal::ActPasoExecute()
-{
-    if (FExperimento->FNumSel == 0) return;  // the selection changed while the Step waited
-    if (FExperimento->FReiniciar) Reiniciar();
-    FExperimento->FReiniciar = false;
-    ComenzarIteracion();
-}
-
-void TVentPpal::ActEjecutarExecute()
-{
-    if (FEjecutando || FExperimento->FNumSel == 0) return;
-    FExperimento->FParar = false;
-    if (FExperimento->FReiniciar) Reiniciar();
-    FExperimento->FReiniciar = false;
-    FEjecutando = true;
-    ActEjecutar->setEnabled(false);
-    lisMedida->setEnabled(false);
-    lisAlgs->setEnabled(false);
-    ActNube->setEnabled(false);
-    FCongelar = ActCongelar->isEnabled();
-    FDescongelar = ActDescongelar->isEnabled();
-    ActCongelar->setEnabled(false);
-    ActDescongelar->setEnabled(false);
-    // Also when an error ends the run, the commands get their normal states back.
-    auto fallo = qScopeGuard([this] { TerminarEjecucion(); });
-    ComenzarIteracion();
-    fallo.dismiss();
+    const std::optional<std::vector<int>> seleccion = std::exchange(FSeleccionPendiente, std::nullopt);
+    if (std::exchange(FDescongelarPendiente, false)) Aplicar(std::make_unique<TCambioDescongelar>());
+    if (std::exchange(FCongelarPendiente, false) && FDoc.FNumSel > 0) Aplicar(std::make_unique<TCambioCongelar>(Decimal()));
+    if (seleccion && *seleccion != FDoc.Seleccion())
+        Aplicar(std::make_unique<TCambioSeleccion>(FDoc, "Cambiar selección", *seleccion));
 }
 
 void TVentPpal::TerminarEjecucion()
 {
     FEjecutando = false;
-    ActEjecutar->setEnabled(true);
-    lisMedida->setEnabled(true);
-    lisAlgs->setEnabled(true);
-    ActNube->setEnabled(true);
-    ActCongelar->setEnabled(FCongelar);
-    ActDescongelar->setEnabled(FDescongelar);
-    EstadoMedida();
+    EstadoComandos();
+}
+
+QString TVentPpal::TextoPendiente() const
+{
+    QStringList que;
+    if (FPasoPendiente) que << "un Paso";
+    if (FDescongelarPendiente) que << "Descongelar";
+    if (FCongelarPendiente) que << "Congelar";
+    if (FSeleccionPendiente) que << "la nueva selección";
+    return que.isEmpty() ? QString() : " — Pendiente: " + que.join(", ");
+}
+
+void TVentPpal::MostrarProgreso()
+{
+    if (!FExperimento->Midiendo()) return;
+    const TProgreso p = FExperimento->Progreso();
+    const int n = FAlgs->Tam(p.j);
+    FPaneles[1]->setText(QString("N = %1").arg(n));
+    if (FEjecutando && FParar) return;  // the pending pause is what matters
+    const auto segundos =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - p.inicio).count();
+    FPaneles[2]->setText(QString("Midiendo %1, N = %2 (%3/%4): %5")
+                             .arg(Q(NombreAlgoritmo(FDoc.Viva(p.p).algoritmo)))
+                             .arg(n)
+                             .arg(p.j + 1)
+                             .arg(FAlgs->NumTams())
+                             .arg(TextoDuracion(segundos)) +
+                         TextoPendiente());
+}
+
+void TVentPpal::ActPasoExecute()
+{
+    if (SeleccionVista().empty()) return;
+    if (FExperimento->Midiendo()) {
+        FPasoPendiente = true;
+        MostrarProgreso();
+        EstadoComandos();
+        return;
+    }
+    ComenzarPaso();
+}
+
+// During a Step's iteration, the Run takes over from its end.
+void TVentPpal::ActEjecutarExecute()
+{
+    if (FEjecutando || SeleccionVista().empty()) return;
+    FParar = false;
+    FEjecutando = true;
+    // Also when an error ends the run, the commands get their normal states back.
+    auto fallo = qScopeGuard([this] { TerminarEjecucion(); });
+    if (!FExperimento->Midiendo()) ComenzarPaso();
+    fallo.dismiss();
+    EstadoComandos();
 }
 
 // The Run stops once the iteration under way has ended.
 void TVentPpal::ActPausarExecute()
 {
-    FExperimento->FParar = true;
+    FParar = true;
     if (FExperimento->Midiendo()) FPaneles[2]->setText("Pausa pendiente: termina la iteración en curso");
+    EstadoComandos();
 }
 
+// Stop: nothing more is measured, and the next iteration starts afresh.
 void TVentPpal::ActDetenerExecute()
 {
-    FExperimento->FParar = true;
-    FExperimento->FReiniciar = true;
+    FParar = true;
+    FPasoPendiente = false;
+    if (!FDoc.FReiniciar) Aplicar(std::make_unique<TCambioMarcaReinicio>());
     FExperimento->Cancelar();
+    if (!FExperimento->Midiendo()) TerminarEjecucion();
 }
 
-void TVentPpal::ActCancelarExecute() { FExperimento->Cancelar(); }
+// Escape: the iteration under way ends, and what waited for it is dropped;
+// a file being written stops and leaves no trace.
+void TVentPpal::ActCancelarExecute()
+{
+    FPasoPendiente = false;
+    FExperimento->Cancelar();
+    FEscritor->Parar();
+}
 
 void TVentPpal::ActAyudaExecute()
 {
@@ -571,156 +847,99 @@ void TVentPpal::ActAyudaExecute()
 
 void TVentPpal::ActNubeExecute()
 {
-    FExperimento->FReiniciar = true;
-    FAlgs->FNube = ActNube->isChecked();
-    ActNube->setIcon(Imagen(ActNube->isChecked() ? 4 : 3));
-    ActNube->setProperty("Imagen", ActNube->isChecked() ? 4 : 3);
+    const bool nube = ActNube->isChecked();
+    CambiarAjustes(nube ? "Nube de puntos sí" : "Nube de puntos no", [nube](TAjustesMedida& a) { a.nube = nube; });
 }
 
 // ---------------------------------------------------------------------------
 // Selection and presentation
 
-QString TVentPpal::TextoMedida() const
-{
-    static const char* const abreviaturas[6] = {"Comp", "Movs", "Llam. Tot.", "Llam. Pen.", "Suma Pond.", "Tiempo"};
-    const double p = FAlgs->FParamIni;
-    QString ini;
-    switch (FAlgs->FTipoIni) {
-    case tiPermutacion: ini = " PA"; break;
-    case tiAzar: ini = " VA 1.0"; break;
-    case tiAzarRango: ini = " VA " + TextoReal(p, 2); break;
-    case tiOrdenado: ini = " ORD"; break;
-    case tiInverso: ini = " INV"; break;
-    case tiCasiOrdenado: default: ini = "ORD " + TextoReal(p, 1) + " %"; break;
-    }
-    QString medida = abreviaturas[lisMedida->currentIndex()];
-    const QString pesos = TextoPesos(FAlgs->Pesos());
-    if (lisMedida->currentIndex() == mSumaPonderada && !pesos.isEmpty()) medida += " " + pesos;
-    return medida + ini;
-}
-
-// Algorithm, measure and initialisation written out, for the exported data.
-TVentPpal::TDescripcion TVentPpal::Descripcion(int alg) const
-{
-    std::string nombre;
-    FAlgs->NombreAlgoritmo(alg, nombre);
-    QString medida = lisMedida->currentText();
-    const QString pesos = TextoPesos(FAlgs->Pesos());
-    if (lisMedida->currentIndex() == mSumaPonderada && !pesos.isEmpty()) medida += " (" + pesos + ")";
-    QString ini = DlgOpcIni->rgIniItems->button(FAlgs->FTipoIni)->text();
-    if (FAlgs->FTipoIni == tiAzarRango) ini += ", factor " + TextoReal(FAlgs->FParamIni, 2);
-    if (FAlgs->FTipoIni == tiCasiOrdenado) ini += ", " + TextoReal(FAlgs->FParamIni, 1) + " %";
-    return {QString::fromStdString(nombre), medida, ini};
-}
-
-// One line per frozen series, as saved, then one per live position. Check
-// marks set during a measurement count once their handler has run.
-void TVentPpal::ActualizarTitulo()
-{
-    const TExperimento& e = *FExperimento;
-    QStringList lineas;
-    for (int k = 1; k <= e.FNumCong; k++) lineas << FTitulosCong[k];
-    for (int p = 1; p <= e.FNumSel; p++) {
-        const int k = e.FNumCong + p;
-        FDescripciones[k] = Descripcion(e.FSel[p]);
-        FTitulosCong[k] = QString("Alg. %1: %2 [%3]").arg(k).arg(FDescripciones[k].algoritmo, TextoMedida());
-        lineas << FTitulosCong[k];
-        Chart1->Serie(k - 1)->FijarDescripcion(FTitulosCong[k]);
-        Chart1->Serie(TGrafico::SerieMedia(k - 1))->FijarDescripcion(FTitulosCong[k] + " (media)");
-    }
-    Chart1->FijarTitulo(lineas);
-    Chart1->FijarEtiquetaY(lisMedida->currentIndex() == mTiempo ? "Tiempo (µs)" : "Número de Operaciones");
-    ActualizarLeyes();
-}
-
+// During an iteration the new check marks wait for its end; otherwise they
+// make the live series at once. Over the limit of nine the new mark is taken
+// back.
 void TVentPpal::lisAlgsClickCheck(QListWidgetItem* item)
 {
     std::vector<int> marcados;
     for (int i = 0; i < lisAlgs->count(); i++)
         if (lisAlgs->item(i)->checkState() == Qt::Checked) marcados.push_back(i);
-    TExperimento& e = *FExperimento;
+    const QString nombre = (item->checkState() == Qt::Checked ? "Marcar " : "Desmarcar ") + item->text();
     try {
-        e.FijarSeleccion(marcados);
+        if (CongeladasVistas() + static_cast<int>(marcados.size()) > MaxSeries)
+            throw EVartelo("No se pueden comparar más de " + std::to_string(MaxSeries) + " algoritmos!");
+        if (FExperimento->Midiendo()) {
+            FSeleccionPendiente = marcados;
+            Refrescar();
+            return;
+        }
+        Aplicar(std::make_unique<TCambioSeleccion>(FDoc, nombre.toStdString(), marcados));
     } catch (const EVartelo&) {
-        // Over the limit the new check mark is taken back, so that the
-        // selection, the title and the series stay as they were.
         const QSignalBlocker bloqueo(lisAlgs);
         item->setCheckState(Qt::Unchecked);
         throw;
     }
-    ActualizarTitulo();
-    for (int s = e.FNumCong; s < MaxSeries; s++) Chart1->Serie(s)->FijarActiva(s < e.FNumCong + e.FNumSel);
-    Reiniciar();
-    ActEjecutar->setEnabled(e.FNumSel > 0);
-    ActPaso->setEnabled(e.FNumSel > 0);
-    ActCongelar->setEnabled(e.FNumSel > 0);
-    ActDescongelar->setEnabled(e.FNumCong > 0);
+    FPaneles[1]->setText("---");
+    FPaneles[2]->clear();
 }
 
 void TVentPpal::lisMedidaChange()
 {
-    FExperimento->FReiniciar = true;
-    FAlgs->FijarMedida(static_cast<TMedida>(lisMedida->currentIndex()), -1, -1, -1);
-    ActualizarTitulo();
+    const auto medida = static_cast<TMedida>(lisMedida->currentIndex());
+    CambiarAjustes("Cambiar medida", [medida](TAjustesMedida& a) { a.medida = medida; });
 }
 
 void TVentPpal::ActCongelarExecute()
 {
-    if (FExperimento->FNumSel == 0) return;
-    FExperimento->Congelar();
-    {
-        const QSignalBlocker bloqueo(lisAlgs);
-        for (int i = 0; i < lisAlgs->count(); i++) lisAlgs->item(i)->setCheckState(Qt::Unchecked);
+    if (SeleccionVista().empty()) return;
+    if (FExperimento->Midiendo()) {
+        FCongelarPendiente = true;
+        FSeleccionPendiente.reset();
+        Refrescar();
+        return;
     }
-    ActDescongelar->setEnabled(true);
-    ActCongelar->setEnabled(false);
-    ActEjecutar->setEnabled(false);
-    ActPaso->setEnabled(false);
+    Aplicar(std::make_unique<TCambioCongelar>(Decimal()));
 }
 
 void TVentPpal::ActDescongelarExecute()
 {
-    FExperimento->Descongelar();
-    {
-        const QSignalBlocker bloqueo(lisAlgs);
-        for (int i = 0; i < lisAlgs->count(); i++) lisAlgs->item(i)->setCheckState(Qt::Unchecked);
+    if (FExperimento->Midiendo()) {
+        FDescongelarPendiente = true;
+        FCongelarPendiente = false;
+        FSeleccionPendiente.reset();
+        Refrescar();
+        return;
     }
-    for (int s = 0; s < MaxSeries; s++) {
-        Chart1->Serie(s)->Limpiar();
-        Chart1->Serie(s)->FijarActiva(false);
-    }
-    ActDescongelar->setEnabled(false);
-    ActCongelar->setEnabled(false);
-    ActEjecutar->setEnabled(false);
-    ActPaso->setEnabled(false);
-    ActualizarTitulo();
-    FExperimento->FReiniciar = true;
+    Aplicar(std::make_unique<TCambioDescongelar>());
 }
 
-// The item has already toggled its check mark.
+// The view's check marks are the document's: each item has already toggled
+// its own.
 void TVentPpal::Mostrarcomopuntos1Click()
 {
-    for (int i = 1; i <= MaxSeries; i++) {
-        TSerie* s = Chart1->Serie(i - 1);
-        if (Mostrarcomopuntos1->isChecked()) {
-            FEstilos[i] = s->Estilo();
-            s->FijarEstilo(psSmallDot);
-        } else {
-            s->FijarEstilo(FEstilos[i]);
-        }
-    }
+    TVistaDoc v = FDoc.FVista;
+    v.puntos = Mostrarcomopuntos1->isChecked();
+    Aplicar(std::make_unique<TCambioVista>(Mostrarcomopuntos1->text().toStdString(), v));
 }
 
 void TVentPpal::Mostrarmedia1Click()
 {
-    const bool v = Mostrarmedia1->isChecked();
-    const int series = FExperimento->FNumCong + FExperimento->FNumSel;
-    for (int s = 0; s < series; s++) Chart1->Serie(TGrafico::SerieMedia(s))->FijarActiva(v);
+    TVistaDoc v = FDoc.FVista;
+    v.medias = Mostrarmedia1->isChecked();
+    Aplicar(std::make_unique<TCambioVista>(Mostrarmedia1->text().toStdString(), v));
 }
 
-void TVentPpal::N3D1Click() { Chart1->FijarVista3D(N3D1->isChecked()); }
+void TVentPpal::N3D1Click()
+{
+    TVistaDoc v = FDoc.FVista;
+    v.vista3D = N3D1->isChecked();
+    Aplicar(std::make_unique<TCambioVista>(N3D1->text().toStdString(), v));
+}
 
-void TVentPpal::EscalaLog1Click() { Chart1->FijarEscalaLog(EscalaLog1->isChecked()); }
+void TVentPpal::EscalaLog1Click()
+{
+    TVistaDoc v = FDoc.FVista;
+    v.escalaLog = EscalaLog1->isChecked();
+    Aplicar(std::make_unique<TCambioVista>(EscalaLog1->text().toStdString(), v));
+}
 
 void TVentPpal::Leyes1Click()
 {
@@ -738,67 +957,81 @@ void TVentPpal::Leyes1Click()
     ActualizarLeyes();
 }
 
-// Every series on the chart with the means of its sizes, in title order. The
-// means are those of its points, at the sizes the points were measured at:
-// with the point cloud on, the nominal size of a stretch is not the size of
-// its points.
+// Every series with the mean of each size measured, at the mean of the sizes
+// its points were measured at: with the point cloud on, the nominal size of a
+// stretch is not the size of its points.
 void TVentPpal::ActualizarLeyes()
 {
     if (!DlgLeyes || !DlgLeyes->isVisible()) return;
     std::vector<TDlgLeyes::TSerieMedias> series;
-    const int numSeries = FExperimento->FNumCong + FExperimento->FNumSel;
-    for (int s = 0; s < numSeries; s++) {
-        TSerie* puntos = Chart1->Serie(s);
-        TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
-        std::vector<double> tams, x, y;
-        for (int j = 0; j < media->NumPuntos(); j++) tams.push_back(media->X(j));
-        for (int i = 0; i < puntos->NumPuntos(); i++) {
-            x.push_back(puntos->X(i));
-            y.push_back(puntos->Y(i));
-        }
-        TDlgLeyes::TSerieMedias m{FTitulosCong[s + 1], {}, {}};
-        MediasPorTamano(tams, x, y, m.n, m.medias);
+    for (int s = 0; s < FDoc.FNumCong + FDoc.FNumSel; s++) {
+        TDlgLeyes::TSerieMedias m{Q(FDoc.DescripcionPuntos(s, Decimal())), {}, {}};
+        for (const TEstadistica& e : FDoc.FSeries[s].estad)
+            if (e.cuenta > 0) {
+                m.n.push_back(e.sumaN / e.cuenta);
+                m.medias.push_back(e.Media());
+            }
         series.push_back(m);
     }
     DlgLeyes->Actualizar(series);
 }
 
 // ---------------------------------------------------------------------------
-// The data out
+// The data out, read from the document on a worker
 
-// Every value of every series shown: points, means, curves.
-QList<TFilaDatos> TVentPpal::Datos() const
+void TVentPpal::ActCopiarDatosExecute()
 {
-    QList<TFilaDatos> filas;
-    for (int s = 0; s < MaxSeries; s++) {
-        const TDescripcion& d = FDescripciones[s + 1];
-        const struct { TSerie* serie; const char* tipo; } partes[2] = {
-            {Chart1->Serie(s), "punto"}, {Chart1->Serie(TGrafico::SerieMedia(s)), "media"}};
-        for (const auto& p : partes) {
-            if (!p.serie->Activa()) continue;
-            for (int i = 0; i < p.serie->NumPuntos(); i++)
-                filas.append({Chart1->Serie(s)->Titulo(), d.algoritmo, d.medida, d.inicializacion, p.tipo,
-                              p.serie->X(i), p.serie->Y(i)});
-        }
-    }
-    for (int c = 1; c <= 2; c++) {
-        TSerie* curva = Chart1->Serie(TGrafico::SerieCurva(c));
-        if (!curva->Activa()) continue;
-        for (int i = 0; i < curva->NumPuntos(); i++)
-            filas.append({curva->Titulo(), DlgCurva->Formula(c), "", "", "curva", curva->X(i), curva->Y(i)});
-    }
-    return filas;
+    auto texto = std::make_shared<std::string>();
+    FEscritor->Comenzar(
+        "Copiando los datos",
+        [texto, doc = Instantanea(), medias = FDoc.FVista.medias, curvas = CurvasVisibles(), decimal = Decimal()](
+            const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
+            EscribirTabla(
+                {doc, medias, curvas, '\t', decimal},
+                [&](const char* d, std::size_t n) {
+                    texto->append(d, n);
+                    return true;
+                },
+                [&](std::int64_t hechas, std::int64_t total) {
+                    avance(double(hechas) / total);
+                    return !parar;
+                });
+            return QString();
+        },
+        [this, texto](const QString&, bool parado) {
+            if (!parado) QGuiApplication::clipboard()->setText(QString::fromStdString(*texto));
+            FPaneles[2]->clear();
+            EstadoComandos();
+            emit EscrituraTerminada();
+        });
+    EstadoComandos();
 }
-
-void TVentPpal::ActCopiarDatosExecute() { QGuiApplication::clipboard()->setText(TextoDatos(Datos(), '\t')); }
 
 void TVentPpal::ActExportarDatosExecute()
 {
     const QString ruta = PedirArchivo(this, "Exportar datos", "Datos separados por comas (*.csv)", "csv");
     if (ruta.isEmpty()) return;
-    const QByteArray texto = "\xEF\xBB\xBF" + TextoDatos(Datos(), SeparadorCsv()).toUtf8();
-    const QString error = GuardarArchivo(ruta, [&](QIODevice& d) { return d.write(texto) == texto.size(); });
-    if (!error.isEmpty()) TAplicacion::MostrarError(error);
+    FEscritor->Comenzar(
+        "Exportando «" + QFileInfo(ruta).fileName() + "»",
+        [ruta, doc = Instantanea(), medias = FDoc.FVista.medias, curvas = CurvasVisibles(),
+         separador = SeparadorCsv().toLatin1(), decimal = Decimal()](const std::atomic<bool>& parar,
+                                                                       const std::function<void(double)>& avance) {
+            const TTabla t{doc, medias, curvas, separador, decimal};
+            return GuardarArchivo(ruta, [&](const TSalida& salida) {
+                return salida("\xEF\xBB\xBF", 3) &&  // spreadsheets then read the accents
+                       EscribirTabla(t, salida, [&](std::int64_t hechas, std::int64_t total) {
+                           avance(double(hechas) / total);
+                           return !parar;
+                       });
+            });
+        },
+        [this](const QString& error, bool parado) {
+            FPaneles[2]->clear();
+            EstadoComandos();
+            emit EscrituraTerminada();
+            if (!error.isEmpty() && !parado) TAplicacion::MostrarError(error);
+        });
+    EstadoComandos();
 }
 
 void TVentPpal::ActGuardarImagenExecute()
@@ -811,7 +1044,12 @@ void TVentPpal::ActGuardarImagenExecute()
         MostrarMensaje("Formato de imagen no reconocido: el nombre debe acabar en .png, .svg o .pdf.");
         return;
     }
-    const QString error = GuardarArchivo(ruta, [&](QIODevice& d) { return Chart1->EscribirImagen(d, formato); });
+    QBuffer imagen;
+    imagen.open(QIODevice::WriteOnly);
+    const bool hecha = Chart1->EscribirImagen(imagen, formato);
+    const QString error = GuardarArchivo(ruta, [&](const TSalida& salida) {
+        return hecha && salida(imagen.data().constData(), std::size_t(imagen.data().size()));
+    });
     if (!error.isEmpty()) TAplicacion::MostrarError(error);
 }
 
@@ -843,42 +1081,39 @@ void TVentPpal::ActOpcIniExecute()
             return;
         }
     }
-    FAlgs->FijarInicializacion(static_cast<TTipoIni>(tipo), param);
-    FExperimento->FReiniciar = true;
-    ActualizarTitulo();
+    CambiarAjustes("Cambiar inicialización", [tipo, param](TAjustesMedida& a) {
+        a.tipoIni = static_cast<TTipoIni>(tipo);
+        a.paramIni = param;
+    });
 }
 
-// New weights mark a pending reset when the weighted sum is measured.
 void TVentPpal::ActOpcPesosExecute()
 {
     if (DlgPesos->exec() != QDialog::Accepted) return;
     const std::array<double, 3> p = DlgPesos->Pesos();
-    FAlgs->FijarMedida(static_cast<TMedida>(lisMedida->currentIndex()), p[0], p[1], p[2]);
-    if (lisMedida->currentIndex() == mSumaPonderada) FExperimento->FReiniciar = true;
-    ActualizarTitulo();
+    if (p == FDoc.FAjustes.pesos && FDoc.FAjustes.medida != mSumaPonderada) return;
+    CambiarAjustes("Cambiar pesos", [p](TAjustesMedida& a) { a.pesos = p; });
 }
 
-// The mean lines keep the points they were measured at until the next reset;
-// the statistics take the new length and the visible curves are rebuilt.
+// Each change of the list in the dialog is one of the document's; once the
+// dialog has closed, the visible curves are drawn over the new sizes.
 void TVentPpal::ActOpcPtosExecute()
 {
-    DlgPtos->Mostrar(FAlgs.get());
-    FExperimento->Redimensionar();
-    FExperimento->FReiniciar = true;
-    FRehacerCurva[1] = true;
-    FRehacerCurva[2] = true;
-    const int actual = DlgCurva->FNumCurva;
-    // The dialog shows the curve it names once more, with its own values.
-    const auto volver = qScopeGuard([actual] {
-        if (DlgCurva->FNumCurva == actual) return;
-        DlgCurva->FNumCurva = actual;
-        DlgCurva->CargarCurva();
+    DlgPtos->Mostrar(FDoc.FAjustes.tams, [this](const std::vector<std::int32_t>& tams) {
+        CambiarAjustes("Cambiar tamaños", [&tams](TAjustesMedida& a) { a.tams = tams; });
+    });
+    const int actual = FDoc.FNumCurva;
+    const auto volver = qScopeGuard([this, actual] {
+        if (FDoc.FNumCurva == actual) return;
+        FDoc.FNumCurva = actual;
+        DlgCurva->Recargar();
     });
     for (int c = 1; c <= 2; c++) {
-        if (!Chart1->Serie(TGrafico::SerieCurva(c))->Activa()) continue;
-        DlgCurva->FNumCurva = c;
+        if (!FDoc.FCurvas[c].visible) continue;
+        FDoc.FNumCurva = c;
         DibujarCurva(this);
     }
+    RegistrarCurvas();
 }
 
 // ---------------------------------------------------------------------------
@@ -887,42 +1122,290 @@ void TVentPpal::ActOpcPtosExecute()
 void TVentPpal::Curva1Click()
 {
     DlgCurva->Mostrar([this](QObject* sender) { DibujarCurva(sender); });
+    RegistrarCurvas();
 }
 
+// A curve that cannot be computed says why here, when the user asks for it;
+// the chart then draws it empty.
 void TVentPpal::DibujarCurva(QObject* Sender)
 {
-    const int c = DlgCurva->FNumCurva;
-    Chart1->Serie(TGrafico::SerieCurva(c))->FijarActiva(Sender != nullptr);
+    const int c = FDoc.FNumCurva;
+    FDoc.FCurvas[c].visible = Sender != nullptr;
+    const auto dibujar = qScopeGuard([this] { DibujarCurvas(); });
     if (!Sender) return;
-    if (DlgCurva->chkUnir->isChecked()) {
-        CalcularCurva(1);
-        CalcularCurva(2);
-    } else {
-        CalcularCurva(c);
+    for (int k : FDoc.FUnir ? std::vector<int>{1, 2} : std::vector<int>{c}) {
+        Chart1->Serie(TGrafico::SerieCurva(k))->FijarLinea({}, {});
+        CalcularCurva(k);
+        const TCurvaTabla t = PuntosCurva(k);
+        Chart1->Serie(TGrafico::SerieCurva(k))->FijarLinea(t.n, t.y);
     }
 }
 
-// A fitted K is fitted to live position 1.
+// A fitted K is fitted to live position 1; with no live series, to nothing
+// measured.
 void TVentPpal::CalcularCurva(int c)
 {
-    TSerie* serie = Chart1->Serie(TGrafico::SerieCurva(c));
-    if (FRehacerCurva[c]) serie->Limpiar();
-    const double a = DlgCurva->FA[c], b = DlgCurva->FB[c];
-    const TModoK modo = DlgCurva->FModoK[c];
-    double K = DlgCurva->FK[c];
-    if (modo >= mkAutoMin && modo <= mkAutoMed) {
-        const TExperimento& e = *FExperimento;
-        K = AjustarK(modo, a, b, DlgCurva->chkPtoMedio->isChecked(),
-                     {FAlgs->Tams(), e.FMin[1], e.FMax[1], e.FSuma[1], e.FIteracion});
-        DlgCurva->FK[c] = K;
-        DlgCurva->ActualizarK();
+    TCurvaDoc& curva = FDoc.FCurvas[c];
+    if (curva.modoK < mkAutoMin || curva.modoK > mkAutoMed) return;
+    const TSerieDoc vacia = TSerieDoc::Nueva(0, FDoc.FAjustes);
+    const TSerieDoc& s = FDoc.FNumSel > 0 ? FDoc.Viva(1) : vacia;
+    curva.K = AjustarK(curva.modoK, curva.a, curva.b, FDoc.FCurvas[FDoc.FNumCurva].ptoMedio, s.medidoCon.tams, s.estad);
+    if (c == FDoc.FNumCurva) DlgCurva->ActualizarK();
+}
+
+// Curve c over the current sizes, from its definition.
+TCurvaTabla TVentPpal::PuntosCurva(int c) const
+{
+    const TCurvaDoc& curva = FDoc.FCurvas[c];
+    TCurvaTabla t{QString("Curva %1").arg(c).toStdString(), DlgCurva ? DlgCurva->Formula(c).toStdString() : "", {}, {}};
+    for (std::int32_t n : FDoc.FAjustes.tams) {
+        t.n.push_back(n);
+        t.y.push_back(ValorCurva(curva.K, n, curva.a, curva.b));
     }
-    const std::vector<std::int32_t>& tams = FAlgs->Tams();
-    for (int i = 0; i < static_cast<int>(tams.size()); i++) {
-        const double y = ValorCurva(K, tams[i], a, b);
-        if (FRehacerCurva[c]) serie->AgregarPunto(tams[i], y);
-        else serie->FijarY(i, y);
+    return t;
+}
+
+// The curves shown, as the data taken out lists them.
+std::vector<TCurvaTabla> TVentPpal::CurvasVisibles() const
+{
+    std::vector<TCurvaTabla> curvas;
+    for (int c = 1; c <= 2; c++)
+        if (FDoc.FCurvas[c].visible) curvas.push_back(PuntosCurva(c));
+    return curvas;
+}
+
+// The curves shown, as the document defines them now.
+void TVentPpal::DibujarCurvas()
+{
+    for (int c = 1; c <= 2; c++) {
+        TSerie* serie = Chart1->Serie(TGrafico::SerieCurva(c));
+        serie->FijarActiva(FDoc.FCurvas[c].visible);
+        if (!FDoc.FCurvas[c].visible) continue;
+        try {
+            const TCurvaTabla t = PuntosCurva(c);
+            serie->FijarLinea(t.n, t.y);
+            serie->FijarDescripcion(QString("%1: %2").arg(serie->Titulo(), Q(t.formula)));
+        } catch (const EVartelo&) {
+            serie->FijarLinea({}, {});  // said when it was asked for
+        }
     }
-    FRehacerCurva[c] = false;
-    serie->FijarDescripcion(QString("%1: %2").arg(serie->Titulo(), DlgCurva->Formula(c)));
+}
+
+// A change made in the curve dialog, once it is made, goes on the undo stack.
+void TVentPpal::RegistrarCurvas()
+{
+    const TCambioCurvas::TCurvas ahora = TCambioCurvas::TCurvas::De(FDoc);
+    if (ahora == FCurvasVistas) return;
+    Aplicar(std::make_unique<TCambioCurvas>("Cambiar curva", std::exchange(FCurvasVistas, ahora), ahora), true);
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+// Unsaved measurements are offered for saving; seguir follows unless the
+// user cancels or the saving fails.
+void TVentPpal::PreguntarGuardar(const std::function<void()>& seguir)
+{
+    bool hayAlgo = !FArchivo.isEmpty();
+    for (int s = 0; s < FDoc.FNumCong + FDoc.FNumSel; s++) hayAlgo = hayAlgo || !FDoc.FSeries[s].puntos.empty();
+    if (FPila->isClean() || !hayAlgo) {
+        seguir();
+        return;
+    }
+    switch (Preguntar("¿Guardar los cambios del experimento?", {"Guardar", "No guardar", "Cancelar"})) {
+    case 0: {
+        const QString ruta =
+            FArchivo.isEmpty() ? PedirArchivo(this, "Guardar experimento", "Experimentos de Vartelo (*.vartelo)", "vartelo")
+                               : FArchivo;
+        if (!ruta.isEmpty()) Guardar(ruta, seguir);
+        break;
+    }
+    case 1: seguir(); break;
+    default: break;
+    }
+}
+
+// The document as it was at the end of the last whole iteration: the points
+// of an iteration under way are left out.
+TDocumento TVentPpal::Instantanea() const
+{
+    TDocumento d = FDoc;
+    if (!FExperimento->Midiendo()) return d;
+    for (int p = 1; p <= d.FNumSel; p++) {
+        d.Viva(p).puntos.Cortar(FExperimento->PuntosAntes()[p - 1]);
+        d.Viva(p).Recontar();
+    }
+    return d;
+}
+
+void TVentPpal::Guardar(const QString& ruta, std::function<void()> despues)
+{
+    const int indice = FPila->index();
+    FEscritor->Comenzar(
+        "Guardando «" + QFileInfo(ruta).fileName() + "»",
+        [ruta, doc = Instantanea()](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
+            return GuardarArchivo(ruta, [&](const TSalida& salida) {
+                return EscribirDocumento(doc, salida, [&](std::int64_t hechos, std::int64_t total) {
+                    avance(double(hechos) / total);
+                    return !parar;
+                });
+            });
+        },
+        [this, ruta, indice, despues](const QString& error, bool parado) {
+            const auto fin = qScopeGuard([this] {
+                EstadoComandos();
+                emit EscrituraTerminada();
+                if (FCerrar && !FExperimento->Midiendo()) close();
+            });
+            FPaneles[2]->clear();
+            if (parado) return;
+            if (!error.isEmpty()) {
+                TAplicacion::MostrarError(error);
+                return;
+            }
+            FArchivo = ruta;
+            if (FPila->index() == indice) FPila->setClean();
+            AgregarReciente(ruta);
+            ActualizarCaption();
+            if (despues) despues();
+        });
+    EstadoComandos();
+    MostrarProgreso();
+}
+
+void TVentPpal::ActGuardarExecute()
+{
+    if (FArchivo.isEmpty()) ActGuardarComoExecute();
+    else Guardar(FArchivo);
+}
+
+void TVentPpal::ActGuardarComoExecute()
+{
+    const QString ruta = PedirArchivo(this, "Guardar experimento", "Experimentos de Vartelo (*.vartelo)", "vartelo");
+    if (!ruta.isEmpty()) Guardar(ruta);
+}
+
+void TVentPpal::ActNuevoExecute()
+{
+    PreguntarGuardar([this] { NuevoDocumento(TDocumento(), {}); });
+}
+
+void TVentPpal::ActAbrirExecute()
+{
+    const QString ruta = PedirArchivo(this, "Abrir experimento", "Experimentos de Vartelo (*.vartelo)", "vartelo", true);
+    if (!ruta.isEmpty()) Abrir(ruta);
+}
+
+void TVentPpal::Abrir(const QString& ruta)
+{
+    PreguntarGuardar([this, ruta] {
+        try {
+            const QFileInfo info(ruta);
+            if (!info.isFile()) throw EVartelo(info.exists() ? "no es un archivo" : "no existe");
+            if (info.size() > MaxBytesArchivo) throw EVartelo("el archivo es demasiado grande (más de 1 GB)");
+            std::ifstream entrada(QFile::encodeName(ruta).constData(), std::ios::binary);
+            if (!entrada) throw EVartelo("no se puede leer");
+            NuevoDocumento(LeerDocumento(entrada), ruta);
+            AgregarReciente(ruta);
+        } catch (const EVartelo& e) {
+            TAplicacion::MostrarError(
+                QString("No se pudo abrir «%1»: %2.").arg(QDir::toNativeSeparators(ruta), e.what()));
+        }
+    });
+}
+
+// A document takes this one's place, with nothing to undo.
+void TVentPpal::NuevoDocumento(TDocumento doc, const QString& ruta)
+{
+    FDoc = std::move(doc);
+    for (int s = 0; s < MaxSeries; s++) Chart1->Serie(s)->PuntosCambiados(false);
+    FArchivo = ruta;
+    FPila->clear();
+    FPila->setClean();
+    FPaneles[1]->setText("N = ");
+    FPaneles[2]->clear();
+    Refrescar();
+    ActualizarCaption();
+}
+
+void TVentPpal::AgregarReciente(const QString& ruta)
+{
+    QSettings ajustes;
+    QStringList recientes = ajustes.value("recientes").toStringList();
+    const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+    recientes.removeAll(absoluta);
+    recientes.prepend(absoluta);
+    ajustes.setValue("recientes", recientes.mid(0, MaxRecientes));
+    ActualizarRecientes();
+}
+
+void TVentPpal::ActualizarRecientes()
+{
+    Recientes1->clear();
+    const QStringList recientes = QSettings().value("recientes").toStringList();
+    for (int i = 0; i < recientes.size() && i < MaxRecientes; i++) {
+        QAction* a = Recientes1->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(recientes[i]).fileName()));
+        a->setObjectName(QString("Reciente%1").arg(i + 1));
+        a->setToolTip(recientes[i]);
+        const QString ruta = recientes[i];
+        connect(a, &QAction::triggered, this, [this, ruta] { Atrapar([this, ruta] { Abrir(ruta); }); });
+    }
+    EstadoComandos();
+}
+
+// After a whole iteration, at most every half minute, the document goes to
+// this session's recovery file, off the window's thread.
+void TVentPpal::GuardarRecuperacion()
+{
+    const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+    if (FEscritor->Ocupado() || ahora - FUltimaRecuperacion < IntervaloRecuperacionMs) return;
+    FUltimaRecuperacion = ahora;
+    QDir().mkpath(CarpetaRecuperacion());
+    if (!FCerrojo) {
+        // Held while this session lives: the next one knows the file is not left over.
+        FCerrojo = std::make_unique<QLockFile>(
+            QDir(CarpetaRecuperacion()).filePath(QString("recuperacion-%1.lock").arg(QApplication::applicationPid())));
+        FCerrojo->tryLock(0);
+    }
+    FEscritor->Comenzar(
+        "Guardando una copia de seguridad",
+        [ruta = ArchivoRecuperacion(QApplication::applicationPid()), doc = FDoc](const std::atomic<bool>& parar,
+                                                                                   const std::function<void(double)>&) {
+            return GuardarArchivo(ruta, [&](const TSalida& salida) {
+                return EscribirDocumento(doc, salida, [&](std::int64_t, std::int64_t) { return !parar; });
+            });
+        },
+        [this](const QString&, bool) {
+            EstadoComandos();
+            emit EscrituraTerminada();
+            if (FCerrar && !FExperimento->Midiendo()) close();
+        });
+}
+
+// A recovery file whose session holds no lock on it any longer was left by a
+// session that ended abnormally.
+void TVentPpal::OfrecerRecuperacion()
+{
+    const QDir carpeta(CarpetaRecuperacion());
+    for (const QFileInfo& archivo : carpeta.entryInfoList({"recuperacion-*.vartelo"}, QDir::Files, QDir::Time)) {
+        const QString base = archivo.completeBaseName();
+        QLockFile cerrojo(carpeta.filePath(base + ".lock"));
+        if (!cerrojo.tryLock(0)) continue;  // its session goes on
+        const QString pregunta = QString("Hay un experimento sin guardar del %1. ¿Recuperarlo?")
+                                     .arg(QLocale().toString(archivo.lastModified(), "d/M/yyyy H:mm"));
+        if (Preguntar(pregunta, {"Recuperar", "Descartar"}) == 0) {
+            try {
+                std::ifstream entrada(QFile::encodeName(archivo.filePath()).constData(), std::ios::binary);
+                NuevoDocumento(LeerDocumento(entrada), {});
+                // Recovered, it is unsaved work.
+                FPila->resetClean();
+            } catch (const EVartelo& e) {
+                TAplicacion::MostrarError(QString("No se pudo recuperar el experimento: %1.").arg(e.what()));
+            }
+        }
+        QFile::remove(archivo.filePath());
+        cerrojo.unlock();
+        QFile::remove(carpeta.filePath(base + ".lock"));
+        return;
+    }
 }

@@ -1,14 +1,18 @@
-// The main window: tool bar, algorithm and measure lists, chart, status bar;
-// the view of the experiment, and the reference curves.
+// The main window: tool bar, algorithm and measure lists, chart, status bar.
+// It shows the experiment's document and turns the user's commands into
+// changes of it, which can be undone, saved and recovered.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
-#include "datos.h"
+#include "cambios.h"
+#include "documento.h"
 #include "experimento.h"
 #include "grafico.h"
+#include "tabla.h"
 #include "uAlgs.h"
 
 class QAction;
@@ -17,9 +21,12 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QLockFile;
 class QMenu;
 class QTimer;
 class QToolButton;
+class QUndoStack;
+class TEscritor;
 
 class TVentPpal : public QMainWindow {
     Q_OBJECT
@@ -52,6 +59,12 @@ public:
     QAction* ActExportarDatos;
     QAction* ActGuardarImagen;
     QAction* ActAyuda;
+    QAction* ActNuevo;
+    QAction* ActAbrir;
+    QAction* ActGuardar;
+    QAction* ActGuardarComo;
+    QAction* ActDeshacer;
+    QAction* ActRehacer;
 
     QAction* Curva1;
     QAction* N1;
@@ -61,9 +74,14 @@ public:
     QAction* EscalaLog1;
     QAction* Leyes1;
     QAction* Ayuda1;
+    QMenu* Recientes1;
 
     // Text of status bar panel i (0..2).
     QString TextoPanel(int i) const;
+    // The experiment as it stands.
+    const TDocumento& Documento() const { return FDoc; }
+    // The file the experiment was last saved to or opened from; empty if none.
+    QString Archivo() const { return FArchivo; }
 
     // Handlers, named after their command or control.
     void ActPasoExecute();
@@ -82,6 +100,10 @@ public:
     void ActExportarDatosExecute();
     void ActGuardarImagenExecute();
     void ActAyudaExecute();
+    void ActNuevoExecute();
+    void ActAbrirExecute();
+    void ActGuardarExecute();
+    void ActGuardarComoExecute();
     void lisAlgsClickCheck(QListWidgetItem* item);
     void lisMedidaChange();
     void Mostrarcomopuntos1Click();
@@ -91,38 +113,50 @@ public:
     void Leyes1Click();
     void Curva1Click();
 
+    // Opens the experiment in that file, after asking about unsaved changes.
+    void Abrir(const QString& ruta);
+    // At start: offers the experiment of a session that ended abnormally.
+    void OfrecerRecuperacion();
+
     // Shows (Sender not null) or hides the current reference curve, recomputing it.
     void DibujarCurva(QObject* Sender);
-    void ActualizarTitulo();
 
 signals:
     // An iteration has ended: completed, cancelled or failed.
     void IteracionTerminada();
+    // A file has been written, or its writing failed or was stopped.
+    void EscrituraTerminada();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     friend struct TAccesoVentana;
+    friend class TComando;
+    friend TVentPpal* CrearVentanas();
 
+    TDocumento FDoc;
     std::unique_ptr<TAlgoritmos> FAlgs;
-    // Live positions, statistics and iterations.
     std::unique_ptr<TExperimento> FExperimento;
-    std::array<QString, 10> FTitulosCong;
-    // What each title line tells, as the exported data name it.
-    struct TDescripcion {
-        QString algoritmo, medida, inicializacion;
-    };
-    std::array<TDescripcion, 10> FDescripciones;
-    std::array<TEstiloPuntero, 10> FEstilos{};
-    std::array<bool, 3> FRehacerCurva{};
+    QUndoStack* FPila;
+    TEscritor* FEscritor;
+    QString FArchivo;
+
+    // Asked for during an iteration, done when it ends: at most one Step, and
+    // the selection as the check marks and Freeze and Unfreeze leave it.
+    bool FPasoPendiente = false;
+    std::optional<std::vector<int>> FSeleccionPendiente;
+    bool FCongelarPendiente = false, FDescongelarPendiente = false;
 
     QLabel* FPaneles[3];
     QTimer* FReloj;            // shows the progress of an iteration
     bool FEjecutando = false;  // a Run is going
-    bool FCongelar = false, FDescongelar = false;  // their states when the Run began
-    std::array<int, 10> FPuntosAntes{};  // points of each live series when the iteration began
-    bool FCerrar = false;      // the window was closed during an iteration
+    bool FParar = false;       // the Run stops after the iteration under way
+    bool FCerrar = false;      // the window closes once the measurement has ended
+    bool FCerrarSinPreguntar = false;
+    qint64 FUltimaRecuperacion = 0;  // ms since the epoch
+    std::unique_ptr<QLockFile> FCerrojo;  // of this session's recovery file
+    TCambioCurvas::TCurvas FCurvasVistas;  // as the last change of them left them
     TDlgAyuda* FAyuda = nullptr;  // created when first asked for
 
     void FormCreate();
@@ -134,17 +168,49 @@ private:
     QAction* CrearAccion(const char* nombre, const QString& titulo, const QString& categoria,
                          const QString& pista, int imagen);
 
+    // Every change of the document goes through here: it is made, and can be
+    // undone. hecho: it is in the document already.
+    void Aplicar(std::unique_ptr<TCambio> cambio, bool hecho = false);
+    // The settings of the next iteration, changed through a copy.
+    void CambiarAjustes(const QString& nombre, const std::function<void(TAjustesMedida&)>& cambiar);
+    // Everything on screen from the document.
+    void Refrescar();
+    void RefrescarSeries();
+    void ActualizarMedia(int s);
+    void ActualizarTitulo();
+    void EstadoComandos();
+    void ActualizarCaption();
+    char Decimal() const;
+
+    // The experiment loop.
+    void ComenzarPaso();
     void Reiniciar();
     void ComenzarIteracion();
     void Recoger();
-    void TerminarIteracion(const TNovedades& n);
+    void TerminarIteracion(TNovedades& n);
     void TerminarEjecucion();
-    void EstadoMedida();
+    void AplicarPendientes();
     void MostrarProgreso();
-    void DeshacerIteracion();
-    QString TextoMedida() const;
-    TDescripcion Descripcion(int alg) const;
+    QString TextoPendiente() const;
+    std::vector<int> SeleccionVista() const;
+    int CongeladasVistas() const;
+
+    // Curves.
     void CalcularCurva(int c);
+    TCurvaTabla PuntosCurva(int c) const;
+    std::vector<TCurvaTabla> CurvasVisibles() const;
+    void DibujarCurvas();
+    void RegistrarCurvas();
+
     void ActualizarLeyes();
-    QList<TFilaDatos> Datos() const;
+
+    // Files.
+    void PreguntarGuardar(const std::function<void()>& seguir);
+    void Guardar(const QString& ruta, std::function<void()> despues = {});
+    void NuevoDocumento(TDocumento doc, const QString& ruta);
+    void AgregarReciente(const QString& ruta);
+    void ActualizarRecientes();
+    void GuardarRecuperacion();
+    // The document as it was at the end of the last whole iteration.
+    TDocumento Instantanea() const;
 };

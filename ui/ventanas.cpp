@@ -12,6 +12,6 @@ TVentPpal* CrearVentanas()
     DlgOpcIni = new TDlgOpcIni(ppal);
     DlgPtos = new TDlgPtos(ppal);
     DlgPesos = new TDlgPesos(ppal);
-    DlgCurva = new TDlgCurva(ppal);
+    DlgCurva = new TDlgCurva(ppal->FDoc, ppal);
     return ppal;
 }

@@ -1,0 +1,29 @@
+// The .vartelo file: the experiment's document as JSON, readable with
+// Python's json module, documented field by field in docs/formato.md.
+// Numbers are written in their shortest form that reads back to the same
+// double. Reading checks every field before anything is made of it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+
+#include "documento.h"
+
+constexpr int VersionFormato = 1;
+// A file larger than this is not read.
+constexpr std::int64_t MaxBytesArchivo = std::int64_t{1} << 30;
+
+// Takes the text a piece at a time; false when it could not.
+using TSalida = std::function<bool(const char* datos, std::size_t largo)>;
+// Told how many points of how many have been written; false stops the writing.
+using TAvance = std::function<bool(std::int64_t hechos, std::int64_t total)>;
+
+// Writes the document point by point, never holding more than a small buffer
+// of text. False when salida failed or avance stopped it.
+bool EscribirDocumento(const TDocumento& d, const TSalida& salida, const TAvance& avance = {});
+
+// Reads a document; anything that is not a whole, valid experiment of this
+// version or an older one is refused with EVartelo, whose message says what
+// is wrong, in Spanish.
+TDocumento LeerDocumento(std::istream& entrada);

@@ -1,0 +1,147 @@
+// The changes of the document. Each knows how to undo itself, and what it
+// discards it keeps, moved rather than copied, to give it back.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documento.h"
+
+class TCambio {
+public:
+    virtual ~TCambio() = default;
+    virtual void Hacer(TDocumento& d) = 0;
+    virtual void Deshacer(TDocumento& d) = 0;
+    // As the undo command names it: "Marcar Ordenación Fusión".
+    const std::string& Nombre() const { return FNombre; }
+
+protected:
+    explicit TCambio(std::string nombre) : FNombre(std::move(nombre)) {}
+
+private:
+    std::string FNombre;
+};
+
+// The algorithms checked, in list order, become the live series: each a new
+// empty series of the current settings. Over the limit of nine series the
+// constructor refuses with the limit's message.
+class TCambioSeleccion : public TCambio {
+public:
+    TCambioSeleccion(const TDocumento& d, std::string nombre, std::vector<int> seleccion);
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+
+private:
+    std::vector<int> FSeleccion;
+    std::vector<TSerieDoc> FViejas;
+    int FIteracion = 0;
+};
+
+// New settings for the next iteration. A change of what is measured, or of
+// the sizes, marks the statistics for clearing.
+class TCambioAjustes : public TCambio {
+public:
+    TCambioAjustes(std::string nombre, TAjustesMedida ajustes);
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+
+private:
+    TAjustesMedida FOtros;
+    bool FReiniciar = false;
+};
+
+// The live series join the frozen ones, with their title lines as they stand.
+class TCambioCongelar : public TCambio {
+public:
+    explicit TCambioCongelar(char decimal) : TCambio("Congelar"), FDecimal(decimal) {}
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+
+private:
+    char FDecimal;
+    int FCongeladas = 0;
+};
+
+// Every series goes, frozen and live; the statistics are marked for clearing.
+class TCambioDescongelar : public TCambio {
+public:
+    TCambioDescongelar() : TCambio("Descongelar") {}
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+
+private:
+    std::vector<TSerieDoc> FSeries;
+    int FNumCong = 0;
+    bool FReiniciar = false;
+};
+
+// The reset before an iteration: the live series start afresh with the
+// current settings.
+class TCambioReinicio : public TCambio {
+public:
+    TCambioReinicio() : TCambio("Reiniciar") {}
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+
+private:
+    std::vector<TSerieDoc> FViejas;
+    int FIteracion = 0;
+    bool FReiniciar = false;
+};
+
+// Stop: the next iteration starts afresh.
+class TCambioMarcaReinicio : public TCambio {
+public:
+    TCambioMarcaReinicio() : TCambio("Detener") {}
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+
+private:
+    bool FReiniciar = false;
+};
+
+// An iteration, already in the document when this is made: the live series
+// had antes[p - 1] points before it. A completed one counts as an iteration.
+class TCambioIteracion : public TCambio {
+public:
+    TCambioIteracion(std::vector<std::size_t> antes, bool completa);
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+
+private:
+    std::vector<std::size_t> FAntes;
+    bool FCompleta;
+    std::vector<TPuntos> FMedidas;  // while undone
+};
+
+// The curves and the view: everything of them, before and after.
+class TCambioCurvas : public TCambio {
+public:
+    struct TCurvas {
+        std::array<TCurvaDoc, 3> curvas;
+        int numCurva;
+        bool unir;
+        bool operator==(const TCurvas&) const = default;
+        static TCurvas De(const TDocumento& d) { return {d.FCurvas, d.FNumCurva, d.FUnir}; }
+        void En(TDocumento& d) const;
+    };
+    TCambioCurvas(std::string nombre, TCurvas antes, TCurvas despues);
+    void Hacer(TDocumento& d) override { FDespues.En(d); }
+    void Deshacer(TDocumento& d) override { FAntes.En(d); }
+    // A further change of the curves, taken into this one.
+    void Unir(const TCambioCurvas& siguiente) { FDespues = siguiente.FDespues; }
+
+private:
+    TCurvas FAntes, FDespues;
+};
+
+class TCambioVista : public TCambio {
+public:
+    TCambioVista(std::string nombre, TVistaDoc vista);
+    void Hacer(TDocumento& d) override { std::swap(d.FVista, FOtra); }
+    void Deshacer(TDocumento& d) override { std::swap(d.FVista, FOtra); }
+
+private:
+    TVistaDoc FOtra;
+};

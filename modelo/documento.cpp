@@ -1,0 +1,47 @@
+#include "documento.h"
+
+#include "textos.h"
+
+TSerieDoc TSerieDoc::Nueva(int algoritmo, const TAjustesMedida& ajustes)
+{
+    TSerieDoc s;
+    s.algoritmo = algoritmo;
+    s.medidoCon = ajustes;
+    s.estad.resize(ajustes.tams.size());
+    return s;
+}
+
+void TSerieDoc::Recontar()
+{
+    estad.assign(medidoCon.tams.size(), TEstadistica());
+    puntos.ParaCada([this](const TPunto& p) { estad[p.j].Contar(p); });
+}
+
+std::vector<int> TDocumento::Seleccion() const
+{
+    std::vector<int> algs;
+    for (int p = 1; p <= FNumSel; p++) algs.push_back(Viva(p).algoritmo);
+    return algs;
+}
+
+bool TDocumento::HayPuntosVivos() const
+{
+    for (int p = 1; p <= FNumSel; p++)
+        if (!Viva(p).puntos.empty()) return true;
+    return false;
+}
+
+bool TDocumento::Desfasada(int p) const { return !Viva(p).puntos.empty() && !(Viva(p).medidoCon == FAjustes); }
+
+std::string TDocumento::Titulo(int s, char decimal) const
+{
+    if (s < FNumCong) return FSeries[s].titulo;
+    return LineaTitulo(s + 1, FSeries[s].algoritmo, FAjustes, decimal);
+}
+
+std::string TDocumento::DescripcionPuntos(int s, char decimal) const
+{
+    const TSerieDoc& serie = FSeries[s];
+    if (s < FNumCong || serie.puntos.empty()) return Titulo(s, decimal);
+    return LineaTitulo(s + 1, serie.algoritmo, serie.medidoCon, decimal);
+}

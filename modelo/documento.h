@@ -1,0 +1,123 @@
+// The experiment as a document: everything a session produces. The settings
+// the next iteration measures with; every series, frozen and live, with its
+// points, its per-size statistics and what it was measured with; the two
+// reference curves; the view's check marks. The chart, the law panel and the
+// data taken out are views of it; it changes only through TCambio (cambios.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "curvas.h"
+#include "puntos.h"
+#include "uAlgs.h"
+
+// What decides the value of a measurement, the algorithm aside.
+struct TAjustesMedida {
+    TMedida medida = mComparaciones;
+    std::array<double, 3> pesos{1.0, 1.0, 5.0};  // comparison, move, call
+    TTipoIni tipoIni = tiPermutacion;
+    double paramIni = 0.0;
+    bool nube = true;
+    std::vector<std::int32_t> tams = ListaTams(100, 10000, 200);
+    bool operator==(const TAjustesMedida&) const = default;
+};
+
+// The values measured at one size.
+struct TEstadistica {
+    std::int64_t cuenta = 0;
+    double suma = 0;
+    double min = 1e20;  // nothing measured yet
+    double max = 0;
+    double sumaN = 0;  // of the sizes actually used
+    void Contar(const TPunto& p)
+    {
+        cuenta++;
+        suma += p.y;
+        sumaN += p.n;
+        if (p.y < min) min = p.y;
+        if (p.y > max) max = p.y;
+    }
+    double Media() const { return cuenta > 0 ? suma / cuenta : 0.0; }
+    bool operator==(const TEstadistica&) const = default;
+};
+
+struct TSerieDoc {
+    int algoritmo = 0;
+    std::string titulo;        // its title line, once frozen
+    TAjustesMedida medidoCon;  // what its points were measured with
+    TPuntos puntos;            // in the order measured
+    std::vector<TEstadistica> estad;  // by index of medidoCon.tams
+    int iteraciones = 0;
+
+    // An empty series, to be measured with these settings.
+    static TSerieDoc Nueva(int algoritmo, const TAjustesMedida& ajustes);
+    // The statistics counted afresh from the points, in the order measured:
+    // the very sums that counting them one by one gave.
+    void Recontar();
+    bool operator==(const TSerieDoc&) const = default;
+};
+
+// A reference curve K·n^a·(lg n)^b, and how K is obtained.
+struct TCurvaDoc {
+    double K = 1.0, a = 1.0, b = 0.0;
+    double maxK = 20.0;  // the K track bar's end
+    int maxAB = 2;       // the a and b track bars' end
+    TModoK modoK = mkManual;
+    bool ptoMedio = false;
+    bool visible = false;
+    bool operator==(const TCurvaDoc&) const = default;
+};
+
+struct TVistaDoc {
+    bool puntos = false;  // "Mostrar como puntos"
+    bool medias = false;
+    bool vista3D = false;
+    bool escalaLog = false;
+    bool minMax = false;
+    bool operator==(const TVistaDoc&) const = default;
+};
+
+class TDocumento {
+public:
+    static constexpr int MaxSeries = 9;
+
+    // What the next iteration measures.
+    TAjustesMedida FAjustes;
+    // The statistics must be cleared before the next iteration.
+    bool FReiniciar = false;
+    // FNumCong frozen series, then FNumSel live ones, one per algorithm
+    // checked, in list order.
+    std::array<TSerieDoc, MaxSeries> FSeries;
+    int FNumCong = 0;
+    int FNumSel = 0;
+    // Iterations completed since the live series were last cleared.
+    int FIteracion = 0;
+    // Curves 1 and 2 (index 0 unused), the one the dialog shows, and whether
+    // a change of a or b goes to both.
+    std::array<TCurvaDoc, 3> FCurvas;
+    int FNumCurva = 1;
+    bool FUnir = false;
+    TVistaDoc FVista;
+    // The state of the engine's generator after the last iteration.
+    std::uint32_t FSemilla = 0;
+
+    // Live position p (1..FNumSel).
+    TSerieDoc& Viva(int p) { return FSeries[FNumCong + p - 1]; }
+    const TSerieDoc& Viva(int p) const { return FSeries[FNumCong + p - 1]; }
+    // The algorithms of the live series, in list order.
+    std::vector<int> Seleccion() const;
+    bool HayPuntosVivos() const;
+    // A live series measured with other settings than the next iteration's.
+    bool Desfasada(int p) const;
+
+    // The title line of series s: frozen, as saved; live, what the next
+    // iteration measures. With the decimal mark given.
+    std::string Titulo(int s, char decimal) const;
+    // What the points of series s were measured with, as a title line says it.
+    std::string DescripcionPuntos(int s, char decimal) const;
+
+    bool operator==(const TDocumento&) const = default;
+};

@@ -1,0 +1,107 @@
+#include "tabla.h"
+
+#include <charconv>
+
+#include "textos.h"
+
+std::string TextoNumero(double v, char decimal)
+{
+    char t[32];
+    std::string s(t, std::to_chars(t, t + sizeof t, v).ptr);
+    for (char& c : s)
+        if (c == '.') c = decimal;
+    return s;
+}
+
+namespace {
+
+class TLineas {
+public:
+    TLineas(const TTabla& t, const TSalida& salida) : FTabla(t), FSalida(salida) {}
+
+    void Linea(const std::vector<std::string>& campos)
+    {
+        for (std::size_t i = 0; i < campos.size(); i++) {
+            if (i > 0) FBuffer += FTabla.separador;
+            Campo(campos[i]);
+        }
+        FBuffer += '\n';
+        if (FBuffer.size() >= 1 << 16) Vaciar();
+    }
+    bool Vaciar()
+    {
+        if (FBien && !FBuffer.empty()) FBien = FSalida(FBuffer.data(), FBuffer.size());
+        FBuffer.clear();
+        return FBien;
+    }
+
+private:
+    const TTabla& FTabla;
+    const TSalida& FSalida;
+    std::string FBuffer;
+    bool FBien = true;
+
+    void Campo(const std::string& c)
+    {
+        if (c.find_first_of(std::string{FTabla.separador, '"', '\n', '\r'}) == std::string::npos) {
+            FBuffer += c;
+            return;
+        }
+        FBuffer += '"';
+        for (char k : c) {
+            if (k == '"') FBuffer += '"';
+            FBuffer += k;
+        }
+        FBuffer += '"';
+    }
+};
+
+}  // namespace
+
+std::int64_t FilasTabla(const TTabla& t)
+{
+    std::int64_t filas = 0;
+    for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
+        const TSerieDoc& serie = t.doc.FSeries[s];
+        filas += static_cast<std::int64_t>(serie.puntos.size());
+        if (t.medias)
+            for (const TEstadistica& e : serie.estad) filas += e.cuenta > 0;
+    }
+    for (const TCurvaTabla& c : t.curvas) filas += static_cast<std::int64_t>(c.n.size());
+    return filas;
+}
+
+bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance)
+{
+    TLineas l(t, salida);
+    l.Linea({"serie", "algoritmo", "medida", "inicialización", "tipo", "N", "valor"});
+    const std::int64_t total = FilasTabla(t);
+    std::int64_t hechas = 0;
+    auto Seguir = [&] { return ++hechas % 65536 != 0 || !avance || (avance(hechas, total) && l.Vaciar()); };
+    for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
+        const TSerieDoc& serie = t.doc.FSeries[s];
+        const std::string nombre = "Alg. " + std::to_string(s + 1), alg = NombreAlgoritmo(serie.algoritmo),
+                          medida = MedidaEnPalabras(serie.medidoCon, t.decimal),
+                          ini = InicializacionEnPalabras(serie.medidoCon, t.decimal);
+        bool seguir = true;
+        serie.puntos.ParaCada([&](const TPunto& p) {
+            if (!seguir) return;
+            l.Linea({nombre, alg, medida, ini, "punto", std::to_string(p.n), TextoNumero(p.y, t.decimal)});
+            seguir = Seguir();
+        });
+        if (!seguir) return false;
+        if (!t.medias) continue;
+        for (std::size_t j = 0; j < serie.estad.size(); j++) {
+            if (serie.estad[j].cuenta == 0) continue;
+            l.Linea({nombre, alg, medida, ini, "media", std::to_string(serie.medidoCon.tams[j]),
+                     TextoNumero(serie.estad[j].Media(), t.decimal)});
+            if (!Seguir()) return false;
+        }
+    }
+    for (const TCurvaTabla& c : t.curvas)
+        for (std::size_t i = 0; i < c.n.size(); i++) {
+            l.Linea({c.serie, c.formula, "", "", "curva", TextoNumero(c.n[i], t.decimal), TextoNumero(c.y[i], t.decimal)});
+            if (!Seguir()) return false;
+        }
+    return l.Vaciar();
+}

@@ -1,0 +1,36 @@
+// The data of the experiment as a table of text, for the clipboard or a CSV
+// file: written line by line from the stored points, never held whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "archivo.h"
+#include "documento.h"
+
+// A reference curve as it is shown: its values at the sizes of the list.
+struct TCurvaTabla {
+    std::string serie, formula;
+    std::vector<double> n, y;
+};
+
+// What goes into the table: every series of the document, with its points
+// in the order measured and, when medias, its mean at each size measured;
+// then the curves given.
+struct TTabla {
+    const TDocumento& doc;
+    bool medias;
+    std::vector<TCurvaTabla> curvas;
+    char separador;  // between fields
+    char decimal;    // the locale's decimal mark
+};
+
+std::int64_t FilasTabla(const TTabla& t);
+
+// A header line, then one line per value; a field that holds the separator,
+// a quote or a line break goes between quotes. Numbers with only the digits
+// they need, without grouping. False when salida failed or avance stopped it.
+bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance = {});
+
+// v with the fewest digits that read back to it, with the decimal mark given.
+std::string TextoNumero(double v, char decimal);

@@ -1,0 +1,87 @@
+#include "textos.h"
+
+#include <cstdio>
+
+#include "documento.h"
+
+const std::array<const char*, 6> NombresMedida = {"Comparaciones", "Movimientos", "Llam. recursivas",
+                                                  "Llam. pendientes", "Suma ponderada", "Tiempo (µs)"};
+const std::array<const char*, 6> NombresInicializacion = {
+    "Permutación al azar", "Valores al azar (rango = tamaño)", "Valores al azar (rango <> tamaño)",
+    "Ordenado", "Orden inverso", "Casi ordenado (final desordenado)"};
+
+namespace {
+
+std::string ConDecimal(std::string texto, char decimal)
+{
+    for (char& c : texto)
+        if (c == '.') c = decimal;
+    return texto;
+}
+
+std::string Formato(const char* patron, double v, char decimal)
+{
+    char texto[64];
+    std::snprintf(texto, sizeof texto, patron, v);
+    return ConDecimal(texto, decimal);
+}
+
+}  // namespace
+
+std::string NombreAlgoritmo(int a)
+{
+    std::string nombre;
+    TAlgoritmos::NombreAlgoritmo(a, nombre);
+    return nombre;
+}
+
+std::string TextoReal(double v, int decimales, char decimal)
+{
+    char texto[400];
+    std::snprintf(texto, sizeof texto, "%.*f", decimales, v);
+    return ConDecimal(texto, decimal);
+}
+
+std::string TextoPesos(const std::array<double, 3>& pesos, char decimal)
+{
+    if (pesos == std::array<double, 3>{1.0, 1.0, 5.0}) return {};
+    return Formato("%g", pesos[0], decimal) + "·C+" + Formato("%g", pesos[1], decimal) + "·M+" +
+           Formato("%g", pesos[2], decimal) + "·L";
+}
+
+std::string TextoMedida(const TAjustesMedida& a, char decimal)
+{
+    static const char* const abreviaturas[6] = {"Comp", "Movs", "Llam. Tot.", "Llam. Pen.", "Suma Pond.", "Tiempo"};
+    std::string medida = abreviaturas[a.medida <= mTiempo ? a.medida : mSumaPonderada];
+    const std::string pesos = TextoPesos(a.pesos, decimal);
+    if (a.medida == mSumaPonderada && !pesos.empty()) medida += " " + pesos;
+    switch (a.tipoIni) {
+    case tiPermutacion: return medida + " PA";
+    case tiAzar: return medida + " VA 1.0";
+    case tiAzarRango: return medida + " VA " + TextoReal(a.paramIni, 2, decimal);
+    case tiOrdenado: return medida + " ORD";
+    case tiInverso: return medida + " INV";
+    default: return medida + "ORD " + TextoReal(a.paramIni, 1, decimal) + " %";
+    }
+}
+
+std::string LineaTitulo(int k, int algoritmo, const TAjustesMedida& a, char decimal)
+{
+    return "Alg. " + std::to_string(k) + ": " + NombreAlgoritmo(algoritmo) + " [" + TextoMedida(a, decimal) + "]";
+}
+
+std::string MedidaEnPalabras(const TAjustesMedida& a, char decimal)
+{
+    std::string medida = NombresMedida[a.medida <= mTiempo ? a.medida : mSumaPonderada];
+    const std::string pesos = TextoPesos(a.pesos, decimal);
+    if (a.medida == mSumaPonderada && !pesos.empty()) medida += " (" + pesos + ")";
+    return medida;
+}
+
+std::string InicializacionEnPalabras(const TAjustesMedida& a, char decimal)
+{
+    std::string ini = NombresInicializacion[a.tipoIni <= tiCasiOrdenado ? a.tipoIni : tiCasiOrdenado];
+    if (a.tipoIni == tiAzarRango) ini += ", factor " + TextoReal(a.paramIni, 2, decimal);
+    if (a.tipoIni == tiCasiOrdenado) ini += ", " + TextoReal(a.paramIni, 1, decimal) + " %";
+    return ini;
+}

@@ -1,0 +1,33 @@
+// The texts that say what a series measures: the short ones of the chart's
+// title lines and the names written out in full of the exported data. Reals
+// are written with the decimal mark given, the user's.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "uAlgs.h"
+
+struct TAjustesMedida;
+
+// The entries of the measure list and of the initialisation dialog, by index.
+extern const std::array<const char*, 6> NombresMedida;
+extern const std::array<const char*, 6> NombresInicializacion;
+
+std::string NombreAlgoritmo(int a);
+
+// Like "%.<decimales>f".
+std::string TextoReal(double v, int decimales, char decimal);
+
+// The weights as a title writes them, when they are not the defaults:
+// "2·C+1·M+5·L"; empty otherwise.
+std::string TextoPesos(const std::array<double, 3>& pesos, char decimal);
+
+// "Comp PA", "Movs INV", "CompORD 5,0 %", "Suma Pond. 2·C+1·M+5·L VA 2,50".
+std::string TextoMedida(const TAjustesMedida& a, char decimal);
+// "Alg. 3: Ordenación Fusión [Comp PA]".
+std::string LineaTitulo(int k, int algoritmo, const TAjustesMedida& a, char decimal);
+
+// "Suma ponderada (2·C+1·M+5·L)", "Valores al azar (rango <> tamaño), factor 2,50".
+std::string MedidaEnPalabras(const TAjustesMedida& a, char decimal);
+std::string InicializacionEnPalabras(const TAjustesMedida& a, char decimal);

@@ -1,0 +1,251 @@
+// The experiment as a document in the window: saved, reopened, undone,
+// recovered after a killed session, and labelled by what it measured.
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fstream>
+
+#include "aplicacion.h"
+#include "archivo.h"
+#include "ventana.h"
+
+namespace {
+
+// Sorted keys and the sizes 10, 20, 30, cloud off: every value is known.
+void Pequena(TVentanas& w)
+{
+    w.a.Ajustar([](TAjustesMedida& a) {
+        a.nube = false;
+        a.tipoIni = tiOrdenado;
+        a.tams = {10, 20, 30};
+    });
+}
+
+// The answers the next questions get, and the questions asked.
+struct TPreguntas {
+    QStringList hechas;
+    explicit TPreguntas(int respuesta)
+    {
+        RespuestaPregunta = [this, respuesta](const QString& p) {
+            hechas << p;
+            return respuesta;
+        };
+    }
+    ~TPreguntas() { RespuestaPregunta = nullptr; }
+};
+
+void Guardar(TVentanas& w, const QString& ruta)
+{
+    RespuestaArchivo = [ruta] { return ruta; };
+    w.v->ActGuardarComo->trigger();
+    RespuestaArchivo = nullptr;
+    QVERIFY(Esperar(w));
+}
+
+}  // namespace
+
+class TPruebaArchivo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    // Saved, closed and opened again the next day, the experiment goes on as
+    // if the program had never closed.
+    void guardarYSeguir()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("practica.vartelo");
+        TDocumento guardado;
+        {
+            TVentanas w;
+            QCOMPARE(w.v->windowTitle(), QString("Vartelo"));
+            Pequena(w);
+            Marcar(w.v, 0);
+            Marcar(w.v, 10);
+            Paso(w);
+            Paso(w);
+            w.v->Mostrarmedia1->trigger();
+            Guardar(w, ruta);
+            QCOMPARE(w.v->windowTitle(), QString("practica.vartelo[*] — Vartelo"));
+            QVERIFY(!w.v->isWindowModified());
+            guardado = w.a.Doc();
+            Paso(w);
+            QVERIFY(w.v->isWindowModified());
+            QCOMPARE(w.v->Archivo(), ruta);
+            QVERIFY(w.v->Recientes1->actions().value(0));
+            QCOMPARE(w.v->Recientes1->actions()[0]->toolTip(), ruta);
+            TDocumento siguiente = w.a.Doc();
+            TVentanas otra;
+            otra.v->Abrir(ruta);
+            QVERIFY(otra.a.Doc() == guardado);
+            QCOMPARE(otra.v->lisAlgs->item(10)->checkState(), Qt::Checked);
+            QVERIFY(otra.v->Mostrarmedia1->isChecked());
+            QCOMPARE(otra.v->TextoPanel(0), QString("Iteración: 2"));
+            Paso(otra);
+            QVERIFY(otra.a.Doc() == siguiente);
+            QVERIFY(!otra.v->ActDeshacer->text().contains("Marcar"));  // nothing from before opening
+        }
+    }
+
+    // Whatever is wrong with a file, it is said and nothing changes.
+    void abrirUnArchivoMalo()
+    {
+        QTemporaryDir dir;
+        TVentanas w;
+        TRespuestas r;
+        Pequena(w);
+        Marcar(w.v, 0);
+        Paso(w);
+        const TDocumento antes = w.a.Doc();
+        const QString malo = dir.filePath("malo.vartelo");
+        std::ofstream(malo.toStdString()) << "{\"formato\": \"vartelo\", \"version\": 7}";
+        TPreguntas p(1);
+        w.v->Abrir(malo);
+        QCOMPARE(r.textos, QStringList{QString("No se pudo abrir «%1»: lo escribió una versión más nueva de Vartelo "
+                                               "(formato 7); esta lee hasta el formato 1.")
+                                           .arg(malo)});
+        QVERIFY(w.a.Doc() == antes);
+        QCOMPARE(w.v->windowTitle(), QString("Vartelo"));
+        QVERIFY(w.v->ActDeshacer->isEnabled());
+    }
+
+    // A wrong check mark discarded measurements; Ctrl+Z brings them back.
+    void deshacerUnaMarca()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);
+        Paso(w);
+        Paso(w);
+        const TDocumento antes = w.a.Doc();
+        Marcar(w.v, 6);
+        QCOMPARE(w.a.Doc().Viva(1).puntos.size(), 0u);
+        QCOMPARE(w.v->ActDeshacer->text(), QString("Deshacer Marcar Ordenación Fusión"));
+        QCOMPARE(w.v->ActDeshacer->shortcut(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(w.v->ActRehacer->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+        w.v->ActDeshacer->trigger();
+        QVERIFY(w.a.Doc() == antes);
+        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 6);
+        QCOMPARE(w.v->lisAlgs->item(6)->checkState(), Qt::Unchecked);
+        QCOMPARE(w.v->ActRehacer->text(), QString("Rehacer Marcar Ordenación Fusión"));
+        w.v->ActRehacer->trigger();
+        QCOMPARE(w.a.NumSel(), 2);
+        // Undoing steps back through the iterations, one by one.
+        w.v->ActDeshacer->trigger();
+        w.v->ActDeshacer->trigger();
+        QCOMPARE(w.a.Iteracion(), 1);
+        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
+        QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 1"));
+    }
+
+    // Unsaved measurements are offered for saving before they would go.
+    void preguntarAntesDePerder()
+    {
+        QTemporaryDir dir;
+        TVentanas w;
+        Pequena(w);
+        w.v->ActNuevo->trigger();  // nothing measured: nothing asked
+        Marcar(w.v, 0);
+        Paso(w);
+        {
+            TPreguntas p(2);  // Cancelar
+            w.v->ActNuevo->trigger();
+            QCOMPARE(p.hechas, QStringList{"¿Guardar los cambios del experimento?"});
+            QCOMPARE(w.a.NumSel(), 1);
+        }
+        {
+            TPreguntas p(0);  // Guardar
+            RespuestaArchivo = [&] { return dir.filePath("antes.vartelo"); };
+            w.v->ActNuevo->trigger();
+            RespuestaArchivo = nullptr;
+            QVERIFY(Esperar(w));
+            QCOMPARE(w.a.NumSel(), 0);
+            QVERIFY(QFile::exists(dir.filePath("antes.vartelo")));
+            QCOMPARE(w.v->windowTitle(), QString("Vartelo"));
+        }
+        Marcar(w.v, 1);
+        Paso(w);
+        TPreguntas p(1);  // No guardar
+        w.v->ActNuevo->trigger();
+        QCOMPARE(w.a.NumSel(), 0);
+        QVERIFY(!w.v->ActDeshacer->isEnabled());
+    }
+
+    // After a change of measure the points keep saying what they measured,
+    // fainter, until the next iteration measures the new one.
+    void rotulosTrasCambiarLaMedida()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 1);
+        Paso(w);
+        w.v->lisMedida->setCurrentIndex(mMovimientos);
+        w.v->lisMedidaChange();
+        QCOMPARE(Titulo(w.v), QStringList{"Alg. 1: Ordenación Selección [Movs ORD]"});
+        QCOMPARE(w.v->TextoPanel(2), QString("Los puntos son de [Comp ORD]; la próxima iteración medirá [Movs ORD]"));
+        QCOMPARE(w.v->Chart1->Serie(0)->Descripcion(), QString("Alg. 1: Ordenación Selección [Comp ORD]"));
+        w.v->ActCopiarDatos->trigger();
+        QVERIFY(Esperar(w));
+        QVERIFY(QGuiApplication::clipboard()->text().contains("Ordenación Selección\tComparaciones\tOrdenado\tpunto\t30\t435\n"));
+        Paso(w);
+        QCOMPARE(w.v->TextoPanel(2), QString());
+        QCOMPARE(w.v->Chart1->Serie(0)->Descripcion(), QString("Alg. 1: Ordenación Selección [Movs ORD]"));
+    }
+
+    // A session killed after a whole iteration: the next start offers it back.
+    void recuperarTrasMatarLaSesion()
+    {
+        QProcess hijo;
+        hijo.setProgram(QCoreApplication::applicationFilePath());
+        hijo.setArguments({"hijo"});
+        hijo.start();
+        QVERIFY(hijo.waitForFinished(60000));
+        QCOMPARE(hijo.exitStatus(), QProcess::CrashExit);
+        TVentanas w;
+        TPreguntas p(0);  // Recuperar
+        w.v->OfrecerRecuperacion();
+        QCOMPARE(p.hechas.size(), 1);
+        QVERIFY(p.hechas[0].startsWith("Hay un experimento sin guardar del "));
+        QVERIFY(p.hechas[0].endsWith(". ¿Recuperarlo?"));
+        QCOMPARE(w.a.Iteracion(), 1);
+        QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
+        QVERIFY(!w.a.Pila()->isClean());  // unsaved work
+        // Offered once: it is gone.
+        TPreguntas otra(0);
+        w.v->OfrecerRecuperacion();
+        QCOMPARE(otra.hechas, QStringList{});
+    }
+};
+
+// The killed session of recuperarTrasMatarLaSesion: one whole iteration, the
+// recovery file written, then killed.
+int Hijo(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName("Vartelo");
+    TVentanas w;
+    Pequena(w);
+    Marcar(w.v, 0);
+    w.v->ActPaso->trigger();
+    if (!QTest::qWaitFor([&] { return w.a.Iteracion() == 1 && !w.a.Midiendo(); }, 30000) || !Esperar(w)) return 1;
+    std::raise(SIGKILL);
+    return 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && QByteArray(argv[1]) == "hijo") return Hijo(argc, argv);
+    QApplication app(argc, argv);
+    app.setApplicationName("Vartelo");
+    TPruebaArchivo prueba;
+    return QTest::qExec(&prueba, argc, argv);
+}
+
+#include "archivo_test.moc"

@@ -1,0 +1,368 @@
+// The experiment's document, its changes and its file, without any window.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "archivo.h"
+#include "cambios.h"
+#include "experimento.h"
+#include "mensaje.h"
+#include "tabla.h"
+#include "textos.h"
+
+namespace {
+
+// A series of algorithm a with k points per size, values from v0 on.
+TSerieDoc Serie(int a, const TAjustesMedida& ajustes, int k, double v0)
+{
+    TSerieDoc s = TSerieDoc::Nueva(a, ajustes);
+    for (int i = 0; i < k; i++)
+        for (int j = 0; j < static_cast<int>(ajustes.tams.size()); j++) {
+            const TPunto p{v0 + 0.1 * i + j, ajustes.tams[j] - (j > 0 ? i % 2 : 0), j};
+            s.puntos.push_back(p);
+            s.estad[j].Contar(p);
+        }
+    s.iteraciones = k;
+    return s;
+}
+
+// Two frozen series and two live ones, curves and view set: every field of
+// the document away from its default.
+TDocumento Lleno()
+{
+    TDocumento d;
+    d.FAjustes.tams = {0, 5, 17};
+    TAjustesMedida otros = d.FAjustes;
+    otros.medida = mSumaPonderada;
+    otros.pesos = {2, 0.5, 0};
+    otros.tipoIni = tiCasiOrdenado;
+    otros.paramIni = 12.5;
+    otros.nube = false;
+    d.FSeries[0] = Serie(13, otros, 3, 1.0 / 3);
+    d.FSeries[0].titulo = "Alg. 1: Ordenación Dos Tercios [\"raro\" \\ \u00e1\n]";
+    d.FSeries[1] = Serie(2, otros, 1, 1e15);
+    d.FSeries[1].titulo = "Alg. 2";
+    d.FNumCong = 2;
+    d.FSeries[2] = Serie(0, d.FAjustes, 2, 0);
+    d.FSeries[3] = Serie(6, d.FAjustes, 2, 7e-300);
+    d.FNumSel = 2;
+    d.FIteracion = 2;
+    d.FReiniciar = true;
+    d.FSemilla = 4000000000u;
+    d.FCurvas[1] = {0.25, 2.5, 1, 40, 3, mkAutoMed, true, true};
+    d.FCurvas[2].visible = true;
+    d.FNumCurva = 2;
+    d.FUnir = true;
+    d.FVista = {true, true, false, true, true};
+    return d;
+}
+
+std::string Escribir(const TDocumento& d)
+{
+    std::string texto;
+    EXPECT_TRUE(EscribirDocumento(d, [&](const char* datos, std::size_t largo) {
+        texto.append(datos, largo);
+        return true;
+    }));
+    return texto;
+}
+
+TDocumento Leer(const std::string& texto)
+{
+    std::istringstream entrada(texto);
+    return LeerDocumento(entrada);
+}
+
+// The file of the full document with one piece of its text replaced.
+std::string Cambiado(const std::string& que, const std::string& por)
+{
+    std::string texto = Escribir(Lleno());
+    const std::size_t i = texto.find(que);
+    EXPECT_NE(i, std::string::npos) << que;
+    if (i != std::string::npos) texto.replace(i, que.size(), por);
+    return texto;
+}
+
+}  // namespace
+
+TEST(Archivo, IdaYVueltaSinPerderNada)
+{
+    const TDocumento d = Lleno();
+    EXPECT_EQ(Leer(Escribir(d)), d);
+    EXPECT_EQ(Leer(Escribir(TDocumento())), TDocumento());
+}
+
+// A saved experiment goes on after opening as if the program had never
+// closed: the same random keys, the same running means.
+TEST(Archivo, ElPasoTrasAbrirSigueIgual)
+{
+    struct TSesion {
+        TDocumento doc;
+        TAlgoritmos algs;
+        TExperimento e{doc, algs};
+        void Paso()
+        {
+            bool fin = false;
+            e.ComenzarIteracion([] {});
+            while (!fin) fin = e.Recoger().fin != TFinIteracion::EnCurso;
+        }
+    };
+    TSesion a;
+    a.doc.FAjustes.tams = {10, 60, 110};
+    TCambioSeleccion(a.doc, "", {0, 10}).Hacer(a.doc);
+    a.Paso();
+    a.Paso();
+    TSesion b;
+    b.doc = Leer(Escribir(a.doc));
+    a.Paso();
+    b.Paso();
+    EXPECT_EQ(b.doc, a.doc);
+    EXPECT_EQ(b.doc.FIteracion, 3);
+}
+
+struct CasoHostil {
+    std::string nombre, texto, mensaje;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoHostil& c) { return os << c.nombre; }
+
+class ArchivoHostil : public testing::TestWithParam<CasoHostil> {};
+
+TEST_P(ArchivoHostil, SeRechazaDiciendoPorQue)
+{
+    EXPECT_EQ(Mensaje([&] { Leer(GetParam().texto); }), GetParam().mensaje);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ArchivoHostil, testing::Values(
+    CasoHostil{"vacio", "", "no es un archivo JSON de un experimento"},
+    CasoHostil{"texto", "Hola, mundo", "no es un archivo JSON de un experimento"},
+    CasoHostil{"otro_json", "{\"nombre\": \"x\"}", "no es un experimento de Vartelo"},
+    CasoHostil{"otro_formato", Cambiado("\"vartelo\"", "\"tiled\""), "no es un experimento de Vartelo"},
+    CasoHostil{"version_nueva", Cambiado("\"version\": 1", "\"version\": 2"),
+               "lo escribió una versión más nueva de Vartelo (formato 2); esta lee hasta el formato 1"},
+    CasoHostil{"truncado", Escribir(Lleno()).substr(0, 900), "el archivo está incompleto"},
+    CasoHostil{"roto", Cambiado("\"congeladas\": 2,", "\"congeladas\": 2,,"),
+               "no es un archivo JSON válido (carácter inesperado tras el byte 276)"},
+    CasoHostil{"tamano_negativo", Cambiado("\"tamanos\": [0, 5, 17]\n  }", "\"tamanos\": [-3, 5, 17]\n  }"),
+               "el valor de «ajustes.tamanos» está fuera de rango"},
+    CasoHostil{"tamano_enorme", Cambiado("\"tamanos\": [0, 5, 17]\n  }", "\"tamanos\": [0, 5, 1e12]\n  }"),
+               "el valor de «ajustes.tamanos» está fuera de rango"},
+    CasoHostil{"tamanos_desordenados", Cambiado("\"tamanos\": [0, 5, 17]\n  }", "\"tamanos\": [5, 0, 17]\n  }"),
+               "«ajustes.tamanos» no es una lista de tamaños creciente"},
+    CasoHostil{"nan", Cambiado("\"parametro\": 0", "\"parametro\": NaN"),
+               "no es un archivo JSON válido (carácter inesperado tras el byte 140)"},
+    CasoHostil{"infinito", Cambiado("\"parametro\": 0", "\"parametro\": 1e999"),
+               "hay un número fuera del rango de los reales: 1e999"},
+    CasoHostil{"algoritmo", Cambiado("\"algoritmo\": 13", "\"algoritmo\": 14"),
+               "el valor de «series[1].algoritmo» está fuera de rango"},
+    CasoHostil{"diez_series", Cambiado("\"series\": [", "\"series\": [{}, {}, {}, {}, {}, {}, {}, {}, {},"),
+               "falta el campo «titulo» en «series[1]»"},
+    CasoHostil{"congeladas", Cambiado("\"congeladas\": 2", "\"congeladas\": 5"),
+               "el valor de «congeladas» está fuera de rango"},
+    CasoHostil{"estadisticas", Cambiado("\"cuenta\": [3, 3, 3]", "\"cuenta\": [3, 2, 3]"),
+               "las estadísticas de «series[1]» no coinciden con sus puntos"},
+    CasoHostil{"punto_de_otro_tamano", Cambiado("[17, 2, 2.3333333333333335]", "[17, 3, 2.3333333333333335]"),
+               "el valor de «series[1].puntos» está fuera de rango"},
+    CasoHostil{"iteraciones", Cambiado("\"iteracion\": 2", "\"iteracion\": 3"),
+               "las series vivas no tienen las iteraciones del experimento"},
+    CasoHostil{"anidado", "{\"otro\": " + std::string(200, '[') + std::string(200, ']') + "}",
+               "los datos están anidados a demasiada profundidad"}));
+
+// Over the limit of nine series, the reading stops at the tenth.
+TEST(Archivo, MasDeNueveSeries)
+{
+    TDocumento d;
+    d.FSeries[0] = TSerieDoc::Nueva(0, d.FAjustes);
+    d.FNumSel = 1;
+    std::string texto = Escribir(d);
+    const std::size_t desde = texto.find("    {"), hasta = texto.find("\n    }", desde) + 6;
+    const std::string serie = texto.substr(desde, hasta - desde);
+    for (int k = 0; k < 9; k++) texto.insert(hasta, ",\n" + serie);
+    EXPECT_EQ(Mensaje([&] { Leer(texto); }), "tiene más de nueve series");
+}
+
+TEST(Archivo, SoloLoQueSeEscribeEnteroCuenta)
+{
+    int trozos = 0;
+    EXPECT_FALSE(EscribirDocumento(Lleno(), [&](const char*, std::size_t) { return ++trozos < 1; }));
+    TDocumento grande;
+    grande.FSeries[0] = Serie(0, grande.FAjustes, 3000, 1);  // 150 000 points
+    grande.FNumSel = 1;
+    std::int64_t visto = 0;
+    EXPECT_FALSE(EscribirDocumento(
+        grande, [](const char*, std::size_t) { return true; },
+        [&](std::int64_t hechos, std::int64_t total) {
+            visto = hechos;
+            EXPECT_EQ(total, 150000);
+            return hechos < 100000;
+        }));
+    EXPECT_EQ(visto, 131072);
+}
+
+// ---------------------------------------------------------------------------
+// Changes: each undone gives back the document exactly as it was, and made
+// again gives the same one as the first time.
+
+struct CasoCambio {
+    std::string nombre;
+    std::function<std::unique_ptr<TCambio>(const TDocumento&)> crear;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoCambio& c) { return os << c.nombre; }
+
+class Cambios : public testing::TestWithParam<CasoCambio> {};
+
+TEST_P(Cambios, DeshacerYRehacerSonExactos)
+{
+    TDocumento d = Lleno();
+    const TDocumento antes = d;
+    std::unique_ptr<TCambio> c = GetParam().crear(d);
+    c->Hacer(d);
+    const TDocumento despues = d;
+    EXPECT_FALSE(despues == antes);
+    c->Deshacer(d);
+    EXPECT_EQ(d, antes);
+    c->Hacer(d);
+    EXPECT_EQ(d, despues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Todos, Cambios, testing::Values(
+    CasoCambio{"marcar", [](const TDocumento& d) { return std::make_unique<TCambioSeleccion>(d, "Marcar", std::vector<int>{0, 3, 6}); }},
+    CasoCambio{"desmarcar", [](const TDocumento& d) { return std::make_unique<TCambioSeleccion>(d, "Desmarcar", std::vector<int>{}); }},
+    CasoCambio{"medida", [](const TDocumento& d) {
+        TAjustesMedida a = d.FAjustes;
+        a.medida = mMovimientos;
+        return std::make_unique<TCambioAjustes>("Cambiar medida", a);
+    }},
+    CasoCambio{"tamanos", [](const TDocumento& d) {
+        TAjustesMedida a = d.FAjustes;
+        a.tams = {1, 2};
+        return std::make_unique<TCambioAjustes>("Cambiar tamaños", a);
+    }},
+    CasoCambio{"congelar", [](const TDocumento&) { return std::make_unique<TCambioCongelar>(','); }},
+    CasoCambio{"descongelar", [](const TDocumento&) { return std::make_unique<TCambioDescongelar>(); }},
+    CasoCambio{"reiniciar", [](const TDocumento&) { return std::make_unique<TCambioReinicio>(); }},
+    CasoCambio{"curvas", [](const TDocumento& d) {
+        TCambioCurvas::TCurvas c = TCambioCurvas::TCurvas::De(d);
+        c.curvas[2].K = 3;
+        return std::make_unique<TCambioCurvas>("Cambiar curva", TCambioCurvas::TCurvas::De(d), c);
+    }},
+    CasoCambio{"vista", [](const TDocumento&) { return std::make_unique<TCambioVista>("Gráficos 3D", TVistaDoc{true, true, true, true, true}); }}));
+
+// An iteration is undone before it is made again: its change is pushed once
+// it is already in the document.
+TEST(Cambios, IteracionYaHecha)
+{
+    TDocumento d = Lleno();
+    TCambioIteracion c({3, 4}, true);
+    const TDocumento hecho = d;
+    c.Deshacer(d);
+    EXPECT_EQ(d.FSeries[2].puntos.size(), 3u);
+    EXPECT_EQ(d.FSeries[3].puntos.size(), 4u);
+    EXPECT_EQ(d.FIteracion, 1);
+    EXPECT_EQ(d.FSeries[2].estad[0].cuenta, 1);
+    c.Hacer(d);
+    EXPECT_EQ(d, hecho);
+}
+
+TEST(Cambios, LimiteDeNueve)
+{
+    TDocumento d = Lleno();
+    EXPECT_EQ(Mensaje([&] { TCambioSeleccion(d, "", {0, 1, 2, 3, 4, 5, 6, 7}); }),
+              "No se pueden comparar más de 9 algoritmos!");
+    TCambioSeleccion(d, "", {0, 1, 2, 3, 4, 5, 6});
+}
+
+// The title line tells what the next iteration measures; what the points
+// were measured with goes with the points.
+TEST(Documento, RotulosTrasCambiarLaMedida)
+{
+    TDocumento d;
+    TCambioSeleccion(d, "", {1}).Hacer(d);
+    d.Viva(1).puntos.push_back({49000050, 9900, 0});
+    TAjustesMedida a = d.FAjustes;
+    a.medida = mMovimientos;
+    TCambioAjustes("Cambiar medida", a).Hacer(d);
+    EXPECT_TRUE(d.FReiniciar);
+    EXPECT_TRUE(d.Desfasada(1));
+    EXPECT_EQ(d.Titulo(0, ','), "Alg. 1: Ordenación Selección [Movs PA]");
+    EXPECT_EQ(d.DescripcionPuntos(0, ','), "Alg. 1: Ordenación Selección [Comp PA]");
+    EXPECT_EQ(MedidaEnPalabras(d.Viva(1).medidoCon, ','), "Comparaciones");
+    // Frozen, the series keeps the name of what it measured.
+    TCambioCongelar(',').Hacer(d);
+    EXPECT_EQ(d.Titulo(0, ','), "Alg. 1: Ordenación Selección [Comp PA]");
+}
+
+TEST(Documento, TextosDeLaMedida)
+{
+    TAjustesMedida a;
+    a.medida = mSumaPonderada;
+    a.pesos = {2, 0.5, 5};
+    a.tipoIni = tiAzarRango;
+    a.paramIni = 2.5;
+    EXPECT_EQ(TextoMedida(a, ','), "Suma Pond. 2·C+0,5·M+5·L VA 2,50");
+    EXPECT_EQ(MedidaEnPalabras(a, ','), "Suma ponderada (2·C+0,5·M+5·L)");
+    EXPECT_EQ(InicializacionEnPalabras(a, '.'), "Valores al azar (rango <> tamaño), factor 2.50");
+    a.medida = mTiempo;
+    a.tipoIni = tiCasiOrdenado;
+    a.paramIni = 5;
+    EXPECT_EQ(TextoMedida(a, ','), "TiempoORD 5,0 %");
+}
+
+// Points move between a series and an undo entry in whole blocks; a copy
+// taken to be written keeps what it saw while the series grows.
+TEST(Puntos, BloquesCompartidos)
+{
+    TPuntos p;
+    for (int i = 0; i < 10000; i++) p.push_back({double(i), i, 0});
+    const TPuntos copia = p;
+    p.push_back({-1, 0, 0});
+    EXPECT_EQ(copia.size(), 10000u);
+    EXPECT_EQ(copia[9999].y, 9999);
+    TPuntos resto = p.Cortar(4096);
+    EXPECT_EQ(p.size(), 4096u);
+    EXPECT_EQ(resto.size(), 5905u);
+    EXPECT_EQ(resto[0].y, 4096);
+    TPuntos cola = resto.Cortar(5000);
+    EXPECT_EQ(cola[904].y, -1);
+    p.Anadir(resto);
+    p.Anadir(cola);
+    TPuntos esperado = copia;
+    esperado.push_back({-1, 0, 0});
+    EXPECT_EQ(p, esperado);
+}
+
+// The data as a table: points in the order measured, means of the sizes
+// measured, curves; named by what they were measured with.
+TEST(Tabla, FilasYCampos)
+{
+    TDocumento d;
+    d.FAjustes.tams = {10, 20};
+    d.FAjustes.tipoIni = tiOrdenado;
+    TCambioSeleccion(d, "", {4}).Hacer(d);
+    for (const TPunto& p : {TPunto{9, 10, 0}, TPunto{19.5, 20, 1}}) {
+        d.Viva(1).puntos.push_back(p);
+        d.Viva(1).estad[p.j].Contar(p);
+    }
+    d.FAjustes.medida = mMovimientos;  // the next iteration's: the rows keep what was measured
+    std::string texto;
+    const TSalida salida = [&](const char* datos, std::size_t largo) {
+        texto.append(datos, largo);
+        return true;
+    };
+    const TTabla coma{d, true, {{"Curva 1", "2,500 n", {10}, {25}}}, ';', ','};
+    EXPECT_EQ(FilasTabla(coma), 5);
+    ASSERT_TRUE(EscribirTabla(coma, salida));
+    EXPECT_EQ(texto, "serie;algoritmo;medida;inicialización;tipo;N;valor\n"
+                     "Alg. 1;Ordenación Shell (h,1);Comparaciones;Ordenado;punto;10;9\n"
+                     "Alg. 1;Ordenación Shell (h,1);Comparaciones;Ordenado;punto;20;19,5\n"
+                     "Alg. 1;Ordenación Shell (h,1);Comparaciones;Ordenado;media;10;9\n"
+                     "Alg. 1;Ordenación Shell (h,1);Comparaciones;Ordenado;media;20;19,5\n"
+                     "Curva 1;2,500 n;;;curva;10;25\n");
+    texto.clear();
+    ASSERT_TRUE(EscribirTabla({d, false, {{"Curva 1", "2,500 n\r", {10}, {25}}}, ',', '.'}, salida));
+    EXPECT_EQ(texto, "serie,algoritmo,medida,inicialización,tipo,N,valor\n"
+                     "Alg. 1,\"Ordenación Shell (h,1)\",Comparaciones,Ordenado,punto,10,9\n"
+                     "Alg. 1,\"Ordenación Shell (h,1)\",Comparaciones,Ordenado,punto,20,19.5\n"
+                     "Curva 1,\"2,500 n\r\",,,curva,10,25\n");
+}
