@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStackedLayout>
 #include <QTemporaryDir>
 #include <chrono>
 #include <fstream>
 #include <random>
+
+#include <qcustomplot.h>
 
 #include "aplicacion.h"
 #include "archivo.h"
@@ -20,6 +23,8 @@
 
 struct TAccesoGrafico {
     static void Redibujar(TGrafico& g) { g.Actualizar(); }
+    // The 3D view, painted as on screen.
+    static void Pintar3D(TGrafico& g) { static_cast<QStackedLayout*>(g.layout())->currentWidget()->grab(); }
 };
 
 namespace {
@@ -259,6 +264,88 @@ void HuecoDeRepintado(benchmark::State& estado)
 
 }  // namespace
 
+// At 4·10^6 points in nine series: the law window's refresh at the end of an
+// iteration, and a redraw of the 3D view.
+void LeyesY3D(benchmark::State& estado)
+{
+    TVentanas w;
+    w.v->resize(1200, 700);
+    w.v->show();
+    for (int a = 0; a < 9; a++) Marcar(w.v, a);
+    std::mt19937 azar(6);
+    Nubes(w.a.Doc(), 4000000, azar);
+    w.v->Leyes1->trigger();
+    w.a.Refrescar();
+    w.v->N3D1->trigger();
+    TAccesoGrafico::Redibujar(*w.v->Chart1);
+    double leyes = 0, vista = 0;
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        w.a.ActualizarLeyes();
+        leyes = reloj.nsecsElapsed() / 1e6;
+        reloj.start();
+        TAccesoGrafico::Pintar3D(*w.v->Chart1);
+        vista = reloj.nsecsElapsed() / 1e6;
+    }
+    estado.counters["leyes_ms"] = leyes;
+    estado.counters["vista3d_ms"] = vista;
+}
+
+// Exporting 4·10^6 points to CSV from the window: how long it takes, the most
+// memory it takes beyond the file, and the longest repaint gap meanwhile.
+void ExportarCsv(benchmark::State& estado)
+{
+    TVentanas w;
+    w.v->resize(1200, 700);
+    w.v->show();
+    for (int a = 0; a < 9; a++) Marcar(w.v, a);
+    std::mt19937 azar(7);
+    Nubes(w.a.Doc(), 4000000, azar);
+    w.a.Refrescar();
+    QTemporaryDir dir;
+    double segundos = 0, pico = 0, hueco = 0;
+    for (auto _ : estado) {
+        TSonda sonda(w.v);
+        sonda.show();
+        QTest::qWait(100);
+        RespuestaArchivo = [&] { return dir.filePath("datos.csv"); };
+        const long base = memoria::Ahora;
+        memoria::Marcar();
+        QElapsedTimer reloj;
+        reloj.start();
+        w.v->ActExportarDatos->trigger();
+        Esperar(w);
+        segundos = reloj.nsecsElapsed() / 1e9;
+        pico = memoria::PicoDesde(base) / 1048576.0;
+        hueco = sonda.HuecoMaximoMs();
+        RespuestaArchivo = nullptr;
+    }
+    estado.counters["segundos"] = segundos;
+    estado.counters["pico_mb"] = pico;
+    estado.counters["hueco_max_ms"] = hueco;
+    estado.counters["archivo_mb"] = QFileInfo(dir.filePath("datos.csv")).size() / 1048576.0;
+}
+
+// Twenty-one presses of Step during an iteration: the iterations measured.
+void VeintiunPasos(benchmark::State& estado)
+{
+    int iteraciones = 0;
+    for (auto _ : estado) {
+        TVentanas w;
+        w.a.Ajustar([](TAjustesMedida& a) {
+            a.nube = false;
+            a.tipoIni = tiInverso;
+            a.tams = {20000, 30000};
+        });
+        Marcar(w.v, 0);
+        for (int k = 0; k < 21; k++) w.v->ActPaso->trigger();
+        Esperar(w);
+        iteraciones = w.a.Iteracion();
+    }
+    estado.counters["iteraciones"] = iteraciones;
+}
+
 // The longest repaint gap while the recovery file of an experiment of 10^6
 // points is written after an iteration.
 void HuecoDeRecuperacion(benchmark::State& estado)
@@ -290,6 +377,9 @@ BENCHMARK(AgregarIteracion)->Unit(benchmark::kMillisecond);
 BENCHMARK(GuardarYAbrir)->Iterations(2)->Unit(benchmark::kSecond);
 BENCHMARK(DeshacerMarca)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HuecoDeRecuperacion)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LeyesY3D)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportarCsv)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(VeintiunPasos)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(EjecucionContinua)->Arg(0)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

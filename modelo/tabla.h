@@ -16,9 +16,10 @@ struct TCurvaTabla {
 
 // What goes into the table: every series of the document, with its points
 // in the order measured and, when medias, its mean at each size measured;
-// then the curves given.
+// then the curves given. The document is a copy of its own, to be written
+// out on another thread (its points are shared, not copied).
 struct TTabla {
-    const TDocumento& doc;
+    TDocumento doc;
     bool medias;
     std::vector<TCurvaTabla> curvas;
     char separador;  // between fields

@@ -199,6 +199,37 @@ private slots:
         QCOMPARE(w.v->Chart1->Serie(0)->Descripcion(), QString("Alg. 1: Ordenación Selección [Movs ORD]"));
     }
 
+    // Over a million rows, the clipboard copy asks first and offers the CSV
+    // export instead.
+    void copiarMuchoPreguntaAntes()
+    {
+        QTemporaryDir dir;
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);
+        for (int k = 0; k < 1000001; k++) {
+            const TPunto p{double(k % 30), 10, 0};
+            w.a.Doc().Viva(1).puntos.push_back(p);
+            w.a.Doc().Viva(1).estad[0].Contar(p);
+        }
+        w.a.Refrescar();
+        QGuiApplication::clipboard()->setText("antes");
+        {
+            TPreguntas p(2);  // Cancelar
+            w.v->ActCopiarDatos->trigger();
+            QCOMPARE(p.hechas.size(), 1);
+            QVERIFY(p.hechas[0].startsWith("La tabla tiene 1000001 filas"));
+            QVERIFY(Esperar(w));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("antes"));
+        }
+        TPreguntas p(0);  // Exportar a CSV
+        RespuestaArchivo = [&] { return dir.filePath("todo.csv"); };
+        w.v->ActCopiarDatos->trigger();
+        RespuestaArchivo = nullptr;
+        QVERIFY(Esperar(w));
+        QVERIFY(QFileInfo(dir.filePath("todo.csv")).size() > 30000000);
+    }
+
     // A session killed after a whole iteration: the next start offers it back.
     void recuperarTrasMatarLaSesion()
     {

@@ -138,6 +138,87 @@ private slots:
         QCOMPARE(v->Chart1->Serie(0)->NumPuntos(), detener ? 4 : 12);
     }
 
+    // What is pressed during an iteration: the settings are the next
+    // iteration's at once; at most one Step waits; Escape and Stop drop what
+    // waits; the selection, Freeze and Unfreeze come at the end, as they were
+    // left. Nothing replays event by event.
+    void pendientes_data()
+    {
+        QTest::addColumn<QStringList>("acciones");
+        QTest::addColumn<int>("iteraciones");
+        QTest::addColumn<int>("vivas");
+        QTest::addColumn<int>("congeladas");
+        QTest::addColumn<bool>("reiniciar");
+        QTest::newRow("paso") << QStringList{"paso"} << 2 << 2 << 0 << false;
+        QTest::newRow("21 pasos") << QStringList(21, "paso") << 2 << 2 << 0 << false;
+        QTest::newRow("paso, escape") << QStringList{"paso", "escape"} << 0 << 2 << 0 << false;
+        QTest::newRow("paso, detener") << QStringList{"paso", "detener"} << 0 << 2 << 0 << true;
+        QTest::newRow("congelar") << QStringList{"congelar"} << 1 << 0 << 2 << false;
+        QTest::newRow("congelar, marcar") << QStringList{"congelar", "marcar"} << 0 << 1 << 2 << false;
+        QTest::newRow("marcar") << QStringList{"marcar"} << 0 << 3 << 0 << false;
+        QTest::newRow("descongelar") << QStringList{"congelar", "descongelar"} << 1 << 0 << 0 << true;
+        QTest::newRow("medida") << QStringList{"medida"} << 1 << 2 << 0 << true;
+        // A Freeze during a Step, then a Run: there is nothing left to run
+        // (Run is disabled); a Run that took over a Step stops once nothing is
+        // live. It never spins over no series.
+        QTest::newRow("congelar, ejecutar") << QStringList{"congelar", "ejecutar"} << 1 << 0 << 2 << false;
+        QTest::newRow("ejecutar, desmarcar") << QStringList{"ejecutar", "desmarcar"} << 0 << 0 << 0 << false;
+    }
+
+    void pendientes()
+    {
+        QFETCH(QStringList, acciones);
+        QFETCH(int, iteraciones);
+        QFETCH(int, vivas);
+        QFETCH(int, congeladas);
+        QFETCH(bool, reiniciar);
+        TVentanas w;
+        TVentPpal* v = w.v;
+        TRespuestas r;
+        Preparar(w, tiInverso, 20000, 30000, 10000);  // an iteration of a few tenths of a second
+        Marcar(v, 0);
+        Marcar(v, 6);
+        v->ActPaso->trigger();
+        QTRY_VERIFY(v->Chart1->Serie(0)->NumPuntos() > 0);
+        QVERIFY(w.a.Midiendo());
+        for (const QString& a : acciones) {
+            if (a == "paso") v->ActPaso->trigger();
+            else if (a == "escape") v->ActCancelar->trigger();
+            else if (a == "detener") v->ActDetener->trigger();
+            else if (a == "congelar") v->ActCongelar->trigger();
+            else if (a == "descongelar") v->ActDescongelar->trigger();
+            else if (a == "ejecutar") v->ActEjecutar->trigger();
+            else if (a == "marcar") Marcar(v, 1);
+            else if (a == "desmarcar") {
+                v->lisAlgs->setEnabled(true);  // as a click that came before the Run began
+                Marcar(v, 0, false);
+                Marcar(v, 6, false);
+            }
+            else if (a == "medida") {
+                v->lisMedida->setCurrentIndex(mMovimientos);
+                v->lisMedidaChange();
+            }
+        }
+        if (acciones.contains("paso") && !acciones.contains("escape") && !acciones.contains("detener")) {
+            QVERIFY(v->TextoPanel(2).contains("Pendiente: un Paso"));
+            QVERIFY(!v->ActPaso->isEnabled());  // one Step waits: a second would add nothing
+        }
+        if (acciones.contains("medida")) QCOMPARE(Titulo(v)[0], QString("Alg. 1: Ordenación Inserción [Movs INV]"));
+        if (acciones.contains("congelar")) QVERIFY(v->lisAlgs->item(0)->checkState() == Qt::Unchecked);
+        QVERIFY(Esperar(w));
+        QCOMPARE(w.a.Iteracion(), iteraciones);
+        QCOMPARE(w.a.NumSel(), vivas);
+        QCOMPARE(w.a.NumCong(), congeladas);
+        QCOMPARE(w.a.Reiniciar(), reiniciar);
+        QCOMPARE(r.textos, QStringList{});
+        // Every command enabled exactly when it would do something.
+        QCOMPARE(v->ActPaso->isEnabled(), vivas > 0);
+        QCOMPARE(v->ActEjecutar->isEnabled(), vivas > 0);
+        QCOMPARE(v->ActCongelar->isEnabled(), vivas > 0);
+        QCOMPARE(v->ActDescongelar->isEnabled(), congeladas > 0);
+        for (QAction* a : {v->ActPausar, v->ActDetener, v->ActCancelar}) QVERIFY(!a->isEnabled());
+    }
+
     void cerrarDuranteUnaMedida()
     {
         TVentanas w;

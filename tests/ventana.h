@@ -43,6 +43,7 @@ struct TAccesoVentana {
     bool PasoPendiente() { return v->FPasoPendiente; }
     // Everything on screen from the document, after a test wrote into it.
     void Refrescar() { v->Refrescar(); }
+    void ActualizarLeyes() { v->ActualizarLeyes(); }
     // The settings changed as the dialogs would change them.
     void Ajustar(const std::function<void(TAjustesMedida&)>& cambiar) { v->CambiarAjustes("Ajustes", cambiar); }
     // The live series go on with other keys, as if they had been measured

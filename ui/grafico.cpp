@@ -84,25 +84,36 @@ protected:
     }
 };
 
-// Calls dibujar for the place of each point that falls inside the area, but
-// only once for each cell of celda x celda pixels: a million points draw no
-// more than the cells they cover.
-template <class Nube, class Proyectar, class Dibujar>
-void UnoPorCelda(const Nube& nube, const QRect& area, int celda, Proyectar proyectar, Dibujar dibujar)
-{
-    if (area.isEmpty()) return;
-    const int ancho = area.width() / celda + 1, alto = area.height() / celda + 1;
-    std::vector<std::uint8_t> ocupado(std::size_t(ancho) * alto);
-    nube.ParaCada([&](const QPointF& p) {
-        const QPointF q = proyectar(p);
+// Cells of lado x lado pixels over an area, each holding the index + 1 of the
+// first point that fell in it, or 0: a million points draw no more than the
+// cells they cover, and the point under the mouse is found among a few.
+struct TRejilla {
+    QRect area;
+    int lado = 1;
+    int ancho = 0;
+    std::vector<std::uint32_t> celdas;
+
+    TRejilla() = default;
+    TRejilla(const QRect& a, int l) : area(a), lado(l), ancho(a.width() / l + 1)
+    {
+        celdas.assign(area.isEmpty() ? 0 : std::size_t(ancho) * (area.height() / l + 1), 0);
+    }
+    // The cell of the place q, or null outside the area.
+    std::uint32_t* Celda(const QPointF& q)
+    {
         const double x = q.x() - area.left(), y = q.y() - area.top();
-        if (!(x >= 0 && y >= 0 && x < area.width() && y < area.height())) return;
-        std::uint8_t& k = ocupado[std::size_t(int(y) / celda) * ancho + int(x) / celda];
-        if (k) return;
-        k = 1;
-        dibujar(q);
-    });
-}
+        if (!(x >= 0 && y >= 0 && x < area.width() && y < area.height())) return nullptr;
+        return &celdas[std::size_t(int(y) / lado) * ancho + int(x) / lado];
+    }
+    // Takes the cell of q for point i; false when another point has it.
+    bool Tomar(const QPointF& q, std::size_t i)
+    {
+        std::uint32_t* c = Celda(q);
+        if (!c || *c) return false;
+        *c = static_cast<std::uint32_t>(i + 1);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -139,11 +150,41 @@ public:
         }
     }
 
-    // f(punto) for every point, in the order measured.
-    template <class F>
-    void ParaCada(F f) const
+    // dibujar(place) once for each cell of the grid that some point falls
+    // in, the grid filled on the way.
+    template <class Proyectar, class Dibujar>
+    void PorCeldas(TRejilla& rejilla, Proyectar proyectar, Dibujar dibujar) const
     {
-        if (FPuntos) FPuntos->ParaCada([&](const TPunto& p) { f(QPointF(p.n, p.y)); });
+        if (!FPuntos) return;
+        std::size_t i = 0;
+        FPuntos->ParaCada([&](const TPunto& p) {
+            const QPointF q = proyectar(QPointF(p.n, p.y));
+            if (rejilla.Tomar(q, i++)) dibujar(q);
+        });
+    }
+
+    // The points of the cells drawn last on screen: what the chart shows,
+    // whatever the number of points measured.
+    template <class F>
+    void ParaCadaCelda(F f) const
+    {
+        for (std::uint32_t c : FRejilla.celdas)
+            if (c && c <= NumPuntos()) f(Punto(c - 1));
+    }
+
+    // The points drawn within radio pixels of the place.
+    template <class F>
+    void Cerca(const QPointF& lugar, double radio, F f) const
+    {
+        if (FRejilla.celdas.empty()) return;
+        const int l = FRejilla.lado, r = int(std::ceil(radio / l));
+        const int cx = int(lugar.x() - FRejilla.area.left()) / l, cy = int(lugar.y() - FRejilla.area.top()) / l;
+        const int alto = int(FRejilla.celdas.size()) / FRejilla.ancho;
+        for (int y = std::max(0, cy - r); y <= std::min(alto - 1, cy + r); y++)
+            for (int x = std::max(0, cx - r); x <= std::min(FRejilla.ancho - 1, cx + r); x++) {
+                const std::uint32_t c = FRejilla.celdas[std::size_t(y) * FRejilla.ancho + x];
+                if (c && c <= NumPuntos()) f(Punto(c - 1));
+            }
     }
 
     // The place of a point inside the axis rectangle; NaN where it cannot be drawn.
@@ -187,7 +228,8 @@ protected:
         if (pintor->modes().testFlag(QCPPainter::pmNoCaching) || pintor->modes().testFlag(QCPPainter::pmVectorized)) {
             // Printing: every pointer drawn as a figure, so that it stays sharp.
             estilo.applyTo(pintor, pluma);
-            UnoPorCelda(*this, clipRect(), 1, Proyectar, [&](const QPointF& q) { estilo.drawShape(pintor, q); });
+            TRejilla fina(clipRect(), 1);
+            PorCeldas(fina, Proyectar, [&](const QPointF& q) { estilo.drawShape(pintor, q); });
             return;
         }
         // On screen the pointer is drawn once and copied to each place; within
@@ -204,7 +246,8 @@ protected:
             estilo.drawShape(&p, lado / 2.0, lado / 2.0);
         }
         const QPointF centro(lado / 2.0, lado / 2.0);
-        UnoPorCelda(*this, clipRect(), 2, Proyectar, [&](const QPointF& q) { pintor->drawPixmap(q - centro, marca); });
+        FRejilla = TRejilla(clipRect(), 2);
+        PorCeldas(FRejilla, Proyectar, [&](const QPointF& q) { pintor->drawPixmap(q - centro, marca); });
     }
 
     void drawLegendIcon(QCPPainter* pintor, const QRectF& rect) const override
@@ -226,6 +269,7 @@ private:
     };
     TExtension FX, FY, FXPositivos, FYPositivos;
     std::size_t FContados = 0;  // the points the spans have seen
+    TRejilla FRejilla;          // of the last drawing on screen
 };
 
 // ---------------------------------------------------------------------------
@@ -390,15 +434,17 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
         const double w = (k + 0.5) / activas.size();
         auto Dentro = [](double u, double v) { return u >= 0 && u <= 1 && v >= 0 && v <= 1; };
         if (s->FNube) {
+            // The cells the 2D chart drew, not every point: the cost is that
+            // of what is shown.
             const QCPScatterStyle& estilo = s->FNube->FEstilo;
             estilo.applyTo(&p, s->FNube->pen());
-            UnoPorCelda(
-                *s->FNube, r.toRect(), 1,
-                [&](const QPointF& q) {
-                    const double u = U(q.x()), v = V(q.y());
-                    return Dentro(u, v) ? cam.Proyectar(u, v, w) : QPointF(-1e9, -1e9);
-                },
-                [&](const QPointF& q) { estilo.drawShape(&p, q); });
+            TRejilla rejilla(r.toRect(), 1);
+            s->FNube->ParaCadaCelda([&](const QPointF& q) {
+                const double u = U(q.x()), v = V(q.y());
+                if (!Dentro(u, v)) return;
+                const QPointF lugar = cam.Proyectar(u, v, w);
+                if (rejilla.Tomar(lugar, 0)) estilo.drawShape(&p, lugar);
+            });
         } else {
             QPolygonF linea;
             for (int i = 0; i < s->NumPuntos(); i++) {
@@ -714,7 +760,7 @@ QString TGrafico::Pista(const QPoint& lugar) const
     for (const TSerie* s : FSeries) {
         if (!s->Activa()) continue;
         if (s->FNube) {
-            s->FNube->ParaCada([&](const QPointF& p) { Proponer(s->FNube->Proyectar(p), s, p); });
+            s->FNube->Cerca(l, menor, [&](const QPointF& p) { Proponer(s->FNube->Proyectar(p), s, p); });
             continue;
         }
         for (int i = 0; i < s->NumPuntos(); i++) {

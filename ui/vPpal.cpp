@@ -52,6 +52,8 @@ constexpr int MaxSeries = TDocumento::MaxSeries;
 constexpr int MaxRecientes = 5;
 // The recovery file is written at most this often, after whole iterations.
 constexpr qint64 IntervaloRecuperacionMs = 30000;
+// Over this many rows the clipboard copy asks first.
+constexpr std::int64_t MaxFilasPortapapeles = 1000000;
 
 QIcon Imagen(int i)
 {
@@ -702,7 +704,7 @@ void TVentPpal::Recoger()
 
 void TVentPpal::TerminarIteracion(TNovedades& n)
 {
-    FReloj->stop();
+    if (!FEscritor->Ocupado()) FReloj->stop();
     if (n.cambio) Aplicar(std::move(n.cambio), true);
     switch (n.fin) {
     case TFinIteracion::Completa:
@@ -767,22 +769,28 @@ QString TVentPpal::TextoPendiente() const
     return que.isEmpty() ? QString() : " — Pendiente: " + que.join(", ");
 }
 
+// What is under way: the measurement, what waits for it, and a file being
+// written with how far it has got.
 void TVentPpal::MostrarProgreso()
 {
-    if (!FExperimento->Midiendo()) return;
-    const TProgreso p = FExperimento->Progreso();
-    const int n = FAlgs->Tam(p.j);
-    FPaneles[1]->setText(QString("N = %1").arg(n));
-    if (FEjecutando && FParar) return;  // the pending pause is what matters
-    const auto segundos =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - p.inicio).count();
-    FPaneles[2]->setText(QString("Midiendo %1, N = %2 (%3/%4): %5")
-                             .arg(Q(NombreAlgoritmo(FDoc.Viva(p.p).algoritmo)))
-                             .arg(n)
-                             .arg(p.j + 1)
-                             .arg(FAlgs->NumTams())
-                             .arg(TextoDuracion(segundos)) +
-                         TextoPendiente());
+    QStringList partes;
+    if (FExperimento->Midiendo()) {
+        const TProgreso p = FExperimento->Progreso();
+        const int n = FAlgs->Tam(p.j);
+        FPaneles[1]->setText(QString("N = %1").arg(n));
+        if (FEjecutando && FParar) return;  // the pending pause is what matters
+        const auto segundos =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - p.inicio).count();
+        partes << QString("Midiendo %1, N = %2 (%3/%4): %5")
+                          .arg(Q(NombreAlgoritmo(FDoc.Viva(p.p).algoritmo)))
+                          .arg(n)
+                          .arg(p.j + 1)
+                          .arg(FAlgs->NumTams())
+                          .arg(TextoDuracion(segundos)) +
+                      TextoPendiente();
+    }
+    if (FEscritor->Ocupado()) partes << QString("%1: %2 %").arg(FEscritor->Descripcion()).arg(int(100 * FEscritor->Avance()));
+    if (!partes.isEmpty()) FPaneles[2]->setText(partes.join(" — "));
 }
 
 void TVentPpal::ActPasoExecute()
@@ -979,59 +987,80 @@ void TVentPpal::ActualizarLeyes()
 // ---------------------------------------------------------------------------
 // The data out, read from the document on a worker
 
+// A file written on the worker, with its progress in the status bar and
+// Escape to stop it; alTerminar gets what went wrong, if it was not stopped.
+void TVentPpal::Escribir(const QString& descripcion, TEscritor::TTarea tarea, std::function<void(const QString&)> alTerminar)
+{
+    FEscritor->Comenzar(descripcion, std::move(tarea), [this, alTerminar](const QString& error, bool parado) {
+        if (!FExperimento->Midiendo()) FReloj->stop();
+        FPaneles[2]->setText(parado ? "Cancelado" : QString());
+        EstadoComandos();
+        if (!parado && alTerminar) alTerminar(error);
+        emit EscrituraTerminada();
+        if (FCerrar && !FExperimento->Midiendo()) close();
+    });
+    FReloj->start();
+    EstadoComandos();
+    MostrarProgreso();
+}
+
+// Told of the rows written, and whether to go on.
+static TAvance Avance(const std::atomic<bool>& parar, const std::function<void(double)>& avance)
+{
+    return [&parar, &avance](std::int64_t hechas, std::int64_t total) {
+        avance(double(hechas) / std::max<std::int64_t>(total, 1));
+        return !parar;
+    };
+}
+
+// The table goes to the clipboard as one text: over a million rows it is
+// worth asking first.
 void TVentPpal::ActCopiarDatosExecute()
 {
+    TTabla t{Instantanea(), FDoc.FVista.medias, CurvasVisibles(), '\t', Decimal()};
+    const std::int64_t filas = FilasTabla(t);
+    if (filas > MaxFilasPortapapeles) {
+        const QString pregunta = QString("La tabla tiene %1 filas: copiarla tarda y ocupa mucha memoria. Para tantos "
+                                         "datos es mejor exportarlos a un archivo CSV.")
+                                     .arg(TextoAgrupado(double(filas)));
+        switch (Preguntar(pregunta, {"Exportar a CSV…", "Copiar de todos modos", "Cancelar"})) {
+        case 0: ActExportarDatosExecute(); return;
+        case 1: break;
+        default: return;
+        }
+    }
     auto texto = std::make_shared<std::string>();
-    FEscritor->Comenzar(
+    Escribir(
         "Copiando los datos",
-        [texto, doc = Instantanea(), medias = FDoc.FVista.medias, curvas = CurvasVisibles(), decimal = Decimal()](
-            const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
+        [texto, t](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             EscribirTabla(
-                {doc, medias, curvas, '\t', decimal},
+                t,
                 [&](const char* d, std::size_t n) {
                     texto->append(d, n);
                     return true;
                 },
-                [&](std::int64_t hechas, std::int64_t total) {
-                    avance(double(hechas) / total);
-                    return !parar;
-                });
+                Avance(parar, avance));
             return QString();
         },
-        [this, texto](const QString&, bool parado) {
-            if (!parado) QGuiApplication::clipboard()->setText(QString::fromStdString(*texto));
-            FPaneles[2]->clear();
-            EstadoComandos();
-            emit EscrituraTerminada();
-        });
-    EstadoComandos();
+        [texto](const QString&) { QGuiApplication::clipboard()->setText(QString::fromStdString(*texto)); });
 }
 
 void TVentPpal::ActExportarDatosExecute()
 {
     const QString ruta = PedirArchivo(this, "Exportar datos", "Datos separados por comas (*.csv)", "csv");
     if (ruta.isEmpty()) return;
-    FEscritor->Comenzar(
+    const TTabla t{Instantanea(), FDoc.FVista.medias, CurvasVisibles(), SeparadorCsv().toLatin1(), Decimal()};
+    Escribir(
         "Exportando «" + QFileInfo(ruta).fileName() + "»",
-        [ruta, doc = Instantanea(), medias = FDoc.FVista.medias, curvas = CurvasVisibles(),
-         separador = SeparadorCsv().toLatin1(), decimal = Decimal()](const std::atomic<bool>& parar,
-                                                                       const std::function<void(double)>& avance) {
-            const TTabla t{doc, medias, curvas, separador, decimal};
+        [ruta, t](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             return GuardarArchivo(ruta, [&](const TSalida& salida) {
-                return salida("\xEF\xBB\xBF", 3) &&  // spreadsheets then read the accents
-                       EscribirTabla(t, salida, [&](std::int64_t hechas, std::int64_t total) {
-                           avance(double(hechas) / total);
-                           return !parar;
-                       });
+                // With the byte-order mark, spreadsheets read the accents.
+                return salida("\xEF\xBB\xBF", 3) && EscribirTabla(t, salida, Avance(parar, avance));
             });
         },
-        [this](const QString& error, bool parado) {
-            FPaneles[2]->clear();
-            EstadoComandos();
-            emit EscrituraTerminada();
-            if (!error.isEmpty() && !parado) TAplicacion::MostrarError(error);
+        [](const QString& error) {
+            if (!error.isEmpty()) TAplicacion::MostrarError(error);
         });
-    EstadoComandos();
 }
 
 void TVentPpal::ActGuardarImagenExecute()
@@ -1241,24 +1270,14 @@ TDocumento TVentPpal::Instantanea() const
 void TVentPpal::Guardar(const QString& ruta, std::function<void()> despues)
 {
     const int indice = FPila->index();
-    FEscritor->Comenzar(
+    Escribir(
         "Guardando «" + QFileInfo(ruta).fileName() + "»",
         [ruta, doc = Instantanea()](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             return GuardarArchivo(ruta, [&](const TSalida& salida) {
-                return EscribirDocumento(doc, salida, [&](std::int64_t hechos, std::int64_t total) {
-                    avance(double(hechos) / total);
-                    return !parar;
-                });
+                return EscribirDocumento(doc, salida, Avance(parar, avance));
             });
         },
-        [this, ruta, indice, despues](const QString& error, bool parado) {
-            const auto fin = qScopeGuard([this] {
-                EstadoComandos();
-                emit EscrituraTerminada();
-                if (FCerrar && !FExperimento->Midiendo()) close();
-            });
-            FPaneles[2]->clear();
-            if (parado) return;
+        [this, ruta, indice, despues](const QString& error) {
             if (!error.isEmpty()) {
                 TAplicacion::MostrarError(error);
                 return;
@@ -1269,8 +1288,6 @@ void TVentPpal::Guardar(const QString& ruta, std::function<void()> despues)
             ActualizarCaption();
             if (despues) despues();
         });
-    EstadoComandos();
-    MostrarProgreso();
 }
 
 void TVentPpal::ActGuardarExecute()
@@ -1367,19 +1384,15 @@ void TVentPpal::GuardarRecuperacion()
             QDir(CarpetaRecuperacion()).filePath(QString("recuperacion-%1.lock").arg(QApplication::applicationPid())));
         FCerrojo->tryLock(0);
     }
-    FEscritor->Comenzar(
+    Escribir(
         "Guardando una copia de seguridad",
-        [ruta = ArchivoRecuperacion(QApplication::applicationPid()), doc = FDoc](const std::atomic<bool>& parar,
-                                                                                   const std::function<void(double)>&) {
+        [ruta = ArchivoRecuperacion(QApplication::applicationPid()), doc = FDoc](
+            const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             return GuardarArchivo(ruta, [&](const TSalida& salida) {
-                return EscribirDocumento(doc, salida, [&](std::int64_t, std::int64_t) { return !parar; });
+                return EscribirDocumento(doc, salida, Avance(parar, avance));
             });
         },
-        [this](const QString&, bool) {
-            EstadoComandos();
-            emit EscrituraTerminada();
-            if (FCerrar && !FExperimento->Midiendo()) close();
-        });
+        {});
 }
 
 // A recovery file whose session holds no lock on it any longer was left by a

@@ -10,6 +10,7 @@
 
 #include "cambios.h"
 #include "documento.h"
+#include "escritor.h"
 #include "experimento.h"
 #include "grafico.h"
 #include "tabla.h"
@@ -26,7 +27,6 @@ class QMenu;
 class QTimer;
 class QToolButton;
 class QUndoStack;
-class TEscritor;
 
 class TVentPpal : public QMainWindow {
     Q_OBJECT
@@ -203,6 +203,7 @@ private:
     void RegistrarCurvas();
 
     void ActualizarLeyes();
+    void Escribir(const QString& descripcion, TEscritor::TTarea tarea, std::function<void(const QString&)> alTerminar);
 
     // Files.
     void PreguntarGuardar(const std::function<void()>& seguir);
