@@ -13,7 +13,7 @@ const char* const TAlgoritmos::FNombres[NumAlgs] = {
     "Ordenación Inserción", "Ordenación Selección", "Ordenación Burbuja", "Ordenación Burbuja (sac)",
     "Ordenación Shell (h,1)", "Ordenación Shell (3h+1)", "Ordenación Fusión", "Ordenación Rápida (v1a)",
     "Ordenación Rápida (v1b)", "Ordenación Rápida (v2)", "Ordenación Rápida (m3)", "Ordenación Rápida (m3*)",
-    "Ordenación Monticulos", "Ordenación Dos Tercios"};
+    "Ordenación Montículos", "Ordenación Dos Tercios"};
 
 namespace {
 

@@ -629,8 +629,8 @@ struct TLectura {
         Campos(donde, {"K", "a", "b", "maximoK", "maximoAB", "modoK", "puntoMedio", "visible"},
                [&](const std::string& campo) {
                    if (campo == "K") c.K = Real(donde + ".K", 0, 1e300);
-                   else if (campo == "a") c.a = Real(donde + ".a", 0, 1000);
-                   else if (campo == "b") c.b = Real(donde + ".b", 0, 1000);
+                   else if (campo == "a") c.a = Real(donde + ".a", 0, 5);
+                   else if (campo == "b") c.b = Real(donde + ".b", 0, 5);
                    else if (campo == "maximoK") c.maxK = Real(donde + ".maximoK", 1e-7, 1e300);
                    else if (campo == "maximoAB") c.maxAB = int(Entero(donde + ".maximoAB", 1, 5));
                    else if (campo == "modoK") c.modoK = static_cast<TModoK>(Entero(donde + ".modoK", 0, mkAutoMed));

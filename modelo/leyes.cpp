@@ -6,8 +6,8 @@
 const std::vector<TLey>& Leyes()
 {
     static const std::vector<TLey> leyes = {
-        {"n", 1, 0},  {"n·lg n", 1, 1}, {"n^1.5", 1.5, 0},
-        {"n²", 2, 0}, {"n^2.71", std::log(3.0) / std::log(1.5), 0}, {"n³", 3, 0}};
+        {"1", 0, 0},   {"lg n", 0, 1}, {"n", 1, 0}, {"n·lg n", 1, 1}, {"n^1.5", 1.5, 0},
+        {"n^2", 2, 0}, {"n^2.71", std::log(3.0) / std::log(1.5), 0}, {"n^3", 3, 0}};
     return leyes;
 }
 
@@ -38,12 +38,15 @@ TAjusteLey Comparar(int ley, const std::vector<double>& n, const std::vector<dou
 TAjuste AjustarLeyes(const std::vector<double>& tams, const std::vector<double>& medias)
 {
     std::vector<double> n, y;
-    for (std::size_t i = 0; i < tams.size() && i < medias.size(); i++)
-        if (tams[i] > 1 && medias[i] > 0 && std::isfinite(medias[i])) {
+    TAjuste r;
+    r.ceros = !medias.empty();
+    for (std::size_t i = 0; i < tams.size() && i < medias.size(); i++) {
+        r.ceros = r.ceros && medias[i] == 0;
+        if (tams[i] > 1 && std::isfinite(tams[i]) && medias[i] > 0 && std::isfinite(medias[i])) {
             n.push_back(tams[i]);
             y.push_back(medias[i]);
         }
-    TAjuste r;
+    }
     if (n.size() < 3) return r;
     r.suficiente = true;
 
@@ -69,26 +72,4 @@ TAjuste AjustarLeyes(const std::vector<double>& tams, const std::vector<double>&
     r.mejor = todas[0];
     r.segunda = todas[1];
     return r;
-}
-
-void MediasPorTamano(const std::vector<double>& tams, const std::vector<double>& x, const std::vector<double>& y,
-                     std::vector<double>& n, std::vector<double>& medias)
-{
-    std::vector<double> limites;  // midpoints between neighbouring sizes
-    for (std::size_t i = 1; i < tams.size(); i++) limites.push_back((tams[i - 1] + tams[i]) / 2);
-    std::vector<double> sx(tams.size()), sy(tams.size());
-    std::vector<int> cuenta(tams.size());
-    for (std::size_t k = 0; k < x.size() && k < y.size(); k++) {
-        const std::size_t i = std::lower_bound(limites.begin(), limites.end(), x[k]) - limites.begin();
-        sx[i] += x[k];
-        sy[i] += y[k];
-        cuenta[i]++;
-    }
-    n.clear();
-    medias.clear();
-    for (std::size_t i = 0; i < tams.size(); i++)
-        if (cuenta[i] > 0) {
-            n.push_back(sx[i] / cuenta[i]);
-            medias.push_back(sy[i] / cuenta[i]);
-        }
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// K·n^a·(lg n)^b with its name: "n", "n·lg n", "n^1.5", "n²", "n^2.71", "n³"
-// (the decimal mark is the locale's when shown).
+// K·n^a·(lg n)^b with its name: "1", "lg n", "n", "n·lg n", "n^1.5", "n^2",
+// "n^2.71", "n^3" (the decimal mark is the locale's when shown).
 struct TLey {
     std::string nombre;
     double a, b;
@@ -14,6 +14,9 @@ struct TLey {
 
 // The laws compared, from the slowest growth to the fastest.
 const std::vector<TLey>& Leyes();
+
+// Above this relative error no law of the list fits.
+constexpr double ErrorMaximoLey = 0.10;
 
 struct TAjusteLey {
     int ley = -1;       // index into Leyes()
@@ -23,18 +26,15 @@ struct TAjusteLey {
 
 struct TAjuste {
     bool suficiente = false;  // at least three usable sizes
+    bool ceros = false;       // the means are 0 at every size
     // K·n^a by least squares on log n, log mean.
     double k = 0, a = 0, r2 = 0;
     TAjusteLey mejor, segunda;
+    // The best law is within ErrorMaximoLey of the means.
+    bool Encaja() const { return suficiente && mejor.error <= ErrorMaximoLey; }
 };
 
-// The per-size means of a cloud of points (x, y): each point belongs to the
-// nominal size nearest to it, as the point cloud draws them; each size gives
-// the mean of its points' sizes and of their values. Sizes without points are
-// left out.
-void MediasPorTamano(const std::vector<double>& tams, const std::vector<double>& x, const std::vector<double>& y,
-                     std::vector<double>& n, std::vector<double>& medias);
-
-// The fits to the means y at the sizes n. Sizes of 0 or 1 and means of 0 or
-// below are left out; fewer than three usable sizes give no fit.
+// The fits to the means y at the sizes n. Sizes of 1 or less and means of 0
+// or less, or not finite, are left out; fewer than three usable sizes give no
+// fit.
 TAjuste AjustarLeyes(const std::vector<double>& n, const std::vector<double>& y);

@@ -101,21 +101,39 @@ bool LeerReal(const QString& texto, double& valor)
     return true;
 }
 
-bool LeerEntero(const QString& texto, int& valor)
+bool LeerRealFlexible(const QString& texto, double& valor)
+{
+    if (LeerReal(texto, valor)) return true;
+    const QChar propio = QLocale().decimalPoint().front(), otro = propio == '.' ? ',' : '.';
+    const qsizetype i = texto.indexOf(otro);
+    if (i < 0 || texto.count(otro) != 1 || texto.contains(propio)) return false;
+    // "1.000" may be a thousand: a mark before exactly three digits is not read.
+    qsizetype digitos = 0;
+    while (i + 1 + digitos < texto.size() && texto[i + 1 + digitos].isDigit()) digitos++;
+    if (digitos == 3) return false;
+    return LeerReal(QString(texto).replace(otro, propio), valor);
+}
+
+TLeido LeerEnteroEntre(const QString& texto, int minimo, int maximo, int& valor)
 {
     static const QRegularExpression patron(
-        "^[ \\t]*([+-]?)(?:([0-9]+)|(?:\\$|[xX]|0[xX])([0-9a-fA-F]+))$");
+        "^[ \\t]*([+-]?)(?:([0-9]+)|(?:\\$|[xX]|0[xX])([0-9a-fA-F]+))[ \\t]*$");
     const QRegularExpressionMatch m = patron.match(texto);
-    if (!m.hasMatch()) return false;
+    if (!m.hasMatch()) return TLeido::NoNumero;
     const bool hex = m.capturedLength(3) > 0;
-    const QString digitos = hex ? m.captured(3) : m.captured(2);
     long long v = 0;
-    for (QChar d : digitos) {
+    for (QChar d : hex ? m.captured(3) : m.captured(2)) {
         v = v * (hex ? 16 : 10) + QString(d).toInt(nullptr, 16);
-        if (v > 2147483648LL) return false;
+        if (v > 1LL << 40) v = 1LL << 40;  // far beyond any limit: no overflow
     }
     if (m.captured(1) == "-") v = -v;
-    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return false;
+    if (v < minimo || v > maximo) return TLeido::FueraDeRango;
     valor = static_cast<int>(v);
-    return true;
+    return TLeido::Bien;
+}
+
+bool LeerEntero(const QString& texto, int& valor)
+{
+    return LeerEnteroEntre(texto, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), valor) ==
+           TLeido::Bien;
 }

@@ -31,6 +31,16 @@ QStringList EtiquetasEje(const std::vector<double>& marcas);
 // values beyond the range of a double.
 bool LeerReal(const QString& texto, double& valor);
 
-// Leading blanks, an optional sign, decimal digits or hexadecimal digits after
-// $, x or 0x; nothing after the digits; within the 32-bit signed range.
+// As LeerReal, and with the other decimal mark too ("1.0" and "1,0" in
+// every locale) where it cannot be a thousands separator: not before exactly
+// three digits.
+bool LeerRealFlexible(const QString& texto, double& valor);
+
+// Blanks around, an optional sign, decimal digits or hexadecimal digits after
+// $, x or 0x; within the 32-bit signed range.
 bool LeerEntero(const QString& texto, int& valor);
+
+enum class TLeido { Bien, NoNumero, FueraDeRango };
+// An integer written as LeerEntero takes it, of any size, that must lie
+// within minimo..maximo.
+TLeido LeerEnteroEntre(const QString& texto, int minimo, int maximo, int& valor);

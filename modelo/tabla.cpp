@@ -1,6 +1,7 @@
 #include "tabla.h"
 
 #include <charconv>
+#include <map>
 
 #include "textos.h"
 
@@ -17,12 +18,12 @@ namespace {
 
 class TLineas {
 public:
-    TLineas(const TTabla& t, const TSalida& salida) : FTabla(t), FSalida(salida) {}
+    TLineas(char separador, const TSalida& salida) : FSeparador(separador), FSalida(salida) {}
 
     void Linea(const std::vector<std::string>& campos)
     {
         for (std::size_t i = 0; i < campos.size(); i++) {
-            if (i > 0) FBuffer += FTabla.separador;
+            if (i > 0) FBuffer += FSeparador;
             Campo(campos[i]);
         }
         FBuffer += '\n';
@@ -36,14 +37,14 @@ public:
     }
 
 private:
-    const TTabla& FTabla;
+    char FSeparador;
     const TSalida& FSalida;
     std::string FBuffer;
     bool FBien = true;
 
     void Campo(const std::string& c)
     {
-        if (c.find_first_of(std::string{FTabla.separador, '"', '\n', '\r'}) == std::string::npos) {
+        if (c.find_first_of(std::string{FSeparador, '"', '\n', '\r'}) == std::string::npos) {
             FBuffer += c;
             return;
         }
@@ -73,7 +74,7 @@ std::int64_t FilasTabla(const TTabla& t)
 
 bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance)
 {
-    TLineas l(t, salida);
+    TLineas l(t.separador, salida);
     l.Linea({"serie", "algoritmo", "medida", "inicialización", "tipo", "N", "valor"});
     const std::int64_t total = FilasTabla(t);
     std::int64_t hechas = 0;
@@ -103,5 +104,42 @@ bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance
             l.Linea({c.serie, c.formula, "", "", "curva", TextoNumero(c.n[i], t.decimal), TextoNumero(c.y[i], t.decimal)});
             if (!Seguir()) return false;
         }
+    return l.Vaciar();
+}
+
+bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida)
+{
+    const int numSeries = t.doc.FNumCong + t.doc.FNumSel;
+    // For each size measured, the statistics of each series there.
+    std::map<std::int32_t, std::vector<const TEstadistica*>> filas;
+    for (int s = 0; s < numSeries; s++) {
+        const TSerieDoc& serie = t.doc.FSeries[s];
+        for (std::size_t j = 0; j < serie.estad.size(); j++) {
+            if (serie.estad[j].cuenta == 0) continue;
+            auto& fila = filas[serie.medidoCon.tams[j]];
+            fila.resize(numSeries);
+            fila[s] = &serie.estad[j];
+        }
+    }
+    TLineas l(t.separador, salida);
+    std::vector<std::string> cabecera{"N"};
+    for (int s = 0; s < numSeries; s++) {
+        const std::string titulo = t.doc.DescripcionPuntos(s, t.decimal);
+        cabecera.push_back(titulo);
+        if (!t.minMax) continue;
+        cabecera.push_back(titulo + " (mínimo)");
+        cabecera.push_back(titulo + " (máximo)");
+    }
+    l.Linea(cabecera);
+    for (const auto& [n, estad] : filas) {
+        std::vector<std::string> campos{std::to_string(n)};
+        for (const TEstadistica* e : estad) {
+            campos.push_back(e ? TextoNumero(e->Media(), t.decimal) : "");
+            if (!t.minMax) continue;
+            campos.push_back(e ? TextoNumero(e->min, t.decimal) : "");
+            campos.push_back(e ? TextoNumero(e->max, t.decimal) : "");
+        }
+        l.Linea(campos);
+    }
     return l.Vaciar();
 }

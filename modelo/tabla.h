@@ -33,5 +33,17 @@ std::int64_t FilasTabla(const TTabla& t);
 // they need, without grouping. False when salida failed or avance stopped it.
 bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance = {});
 
+// The table of means: one row per size that some series measured, in
+// ascending N; one column per series headed by what it measured (with
+// minMax, also its minimum and maximum), empty where it has no value at that
+// N.
+struct TTablaMedias {
+    TDocumento doc;
+    bool minMax;
+    char separador, decimal;
+};
+
+bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida);
+
 // v with the fewest digits that read back to it, with the decimal mark given.
 std::string TextoNumero(double v, char decimal);

@@ -90,24 +90,29 @@ private slots:
         QTest::addColumn<QString>("caja");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("K letras") << "edtK" << "abc" << "Valor de K no es un número válido!";
-        QTest::newRow("K negativo") << "edtK" << "-1" << "Valor de K fuera de rango!";
-        QTest::newRow("K vacío") << "edtK" << "" << "Valor de K no es un número válido!";
-        QTest::newRow("K coma") << "edtK" << "1,5" << "Valor de K no es un número válido!";
-        QTest::newRow("MaxK cero") << "edtMaxK" << "0" << "Valor de MaxK fuera de rango!";
-        QTest::newRow("MaxK letras") << "edtMaxK" << "x" << "Valor de MaxK no es un número válido!";
-        QTest::newRow("MaxK enorme") << "edtMaxK" << "1e400" << "Valor de MaxK no es un número válido!";
-        QTest::newRow("A letras") << "edtA" << "dos" << "Valor de A no es un número válido!";
-        QTest::newRow("A negativo") << "edtA" << "-0.5" << "Valor de A fuera de rango!";
-        QTest::newRow("B nan") << "edtB" << "nan" << "Valor de B no es un número válido!";
-        QTest::newRow("B negativo") << "edtB" << "-2" << "Valor de B fuera de rango!";
+        QTest::addColumn<QString>("enUso");
+        QTest::newRow("K letras") << "edtK" << "abc" << "Valor de K no es un número válido!" << "1.0000";
+        QTest::newRow("K negativo") << "edtK" << "-1" << "Valor de K fuera de rango (0 o más)!" << "1.0000";
+        QTest::newRow("K vacío") << "edtK" << "" << "Valor de K no es un número válido!" << "1.0000";
+        QTest::newRow("K coma") << "edtK" << "1,5" << "Valor de K no es un número válido!" << "1.0000";
+        QTest::newRow("MaxK cero") << "edtMaxK" << "0" << "Valor de MaxK fuera de rango (0.0000001 o más)!" << "20.0000";
+        QTest::newRow("MaxK letras") << "edtMaxK" << "x" << "Valor de MaxK no es un número válido!" << "20.0000";
+        QTest::newRow("MaxK enorme") << "edtMaxK" << "1e400" << "Valor de MaxK no es un número válido!" << "20.0000";
+        QTest::newRow("A letras") << "edtA" << "dos" << "Valor de A no es un número válido!" << "1.00";
+        QTest::newRow("A negativo") << "edtA" << "-0.5" << "Valor de A fuera de rango (0 .. 5)!" << "1.00";
+        QTest::newRow("A sobre 5") << "edtA" << "7" << "Valor de A fuera de rango (0 .. 5)!" << "1.00";
+        QTest::newRow("B nan") << "edtB" << "nan" << "Valor de B no es un número válido!" << "0.00";
+        QTest::newRow("B negativo") << "edtB" << "-2" << "Valor de B fuera de rango (0 .. 5)!" << "0.00";
     }
 
+    // A refused value says why, naming the range, and its box shows again
+    // the value in use.
     void textosMalos()
     {
         QFETCH(QString, caja);
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
+        QFETCH(QString, enUso);
         TVentanas w;
         TRespuestas r;
         w.v->Curva1->trigger();
@@ -116,7 +121,7 @@ private slots:
         Escribir(edt, texto);
         QCOMPARE(r.textos, QStringList{mensaje});
         QCOMPARE(r.iconos.value(0), QMessageBox::NoIcon);
-        QCOMPARE(edt->text(), texto);
+        QCOMPARE(edt->text(), enUso);
         QCOMPARE(CurvaDoc(1).K, k);
         QCOMPARE(CurvaDoc(1).maxK, maxK);
         QCOMPARE(CurvaDoc(1).a, a);
@@ -133,10 +138,26 @@ private slots:
         QCOMPARE(DlgCurva->udMaxAB->value(), 3);
         QCOMPARE(DlgCurva->BarraA->value(), 167);
         QCOMPARE(DlgCurva->etqFormula->text(), QString("1.000 n^2.50"));
-        Escribir(DlgCurva->edtA, "7");
+        Escribir(DlgCurva->edtA, "5");
         QCOMPARE(CurvaDoc(1).maxAB, 5);
-        QCOMPARE(CurvaDoc(1).a, 7.0);
+        QCOMPARE(CurvaDoc(1).a, 5.0);
         QCOMPARE(DlgCurva->BarraA->value(), 200);
+    }
+
+    // No value makes the dialog wider than the screen: large ones are written
+    // with an exponent.
+    void valoresEnormes()
+    {
+        TVentanas w;
+        w.v->Curva1->trigger();
+        const int ancho = DlgCurva->width();
+        Escribir(DlgCurva->edtK, "1e300");
+        QCOMPARE(CurvaDoc(1).K, 1e300);
+        QCOMPARE(DlgCurva->edtMaxK->text(), QString("1e+300"));
+        QCOMPARE(DlgCurva->etqFormula->text(), QString("1e+300 n"));
+        QTest::qWait(50);
+        QVERIFY(DlgCurva->width() <= std::max(ancho, DlgCurva->screen()->availableGeometry().width()));
+        QVERIFY(DlgCurva->width() < ancho + 40);
     }
 
     void barras()

@@ -94,7 +94,7 @@ private slots:
             {"100", true, 100}, {"  -5", true, -5}, {"+7", true, 7}, {"$64", true, 100}, {"0x64", true, 100},
             {"x1F", true, 31}, {"0XfF", true, 255}, {"-$10", true, -16}, {"2147483647", true, 2147483647},
             {"-2147483648", true, -2147483647 - 1}, {"2147483648", false, 0}, {"0x80000000", false, 0},
-            {"100 ", false, 0}, {"", false, 0}, {" ", false, 0}, {"1e3", false, 0}, {"1.0", false, 0},
+            {"100 ", true, 100}, {"", false, 0}, {" ", false, 0}, {"1e3", false, 0}, {"1.0", false, 0},
             {"abc", false, 0}, {"$", false, 0}, {"0x", false, 0}, {"\u0661\u0662", false, 0}, {"-0", true, 0}};
         for (const auto& c : casos) QTest::newRow(c.texto) << QString(c.texto) << c.valido << c.valor;
         QTest::newRow("enorme") << QString(100000, '1') << false << 0;
@@ -130,8 +130,58 @@ private slots:
         QTest::newRow("2 1e400") << false << 2 << "1e400" << noNumero << 0.0;
         QTest::newRow("0 ignora") << false << 0 << "basura" << "" << -1.0;
         QTest::newRow("3 ignora") << false << 3 << "basura" << "" << -1.0;
-        QTest::newRow("coma 1.0") << true << 2 << "1.0" << noNumero << 0.0;
+        // Both decimal marks where they cannot be taken for grouping.
+        QTest::newRow("coma 1.0") << true << 2 << "1.0" << "" << 1.0;
         QTest::newRow("coma 1,0") << true << 2 << "1,0" << "" << 1.0;
+        QTest::newRow("punto 2,5") << false << 2 << "2,5" << "" << 2.5;
+        QTest::newRow("coma 1.000") << true << 2 << "1.000" << noNumero << 0.0;
+        QTest::newRow("2 enorme") << false << 2 << "2e6" << "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0"
+                                  << 0.0;
+    }
+
+    // Accepted as they stand, the dialog's own defaults, in either locale.
+    void opcIniPorDefecto_data()
+    {
+        QTest::addColumn<bool>("coma");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<double>("param");
+        for (bool coma : {false, true}) {
+            QTest::newRow(coma ? "es factor" : "C factor") << coma << 2 << 1.0;
+            QTest::newRow(coma ? "es casi" : "C casi") << coma << 5 << 5.0;
+        }
+    }
+
+    void opcIniPorDefecto()
+    {
+        QFETCH(bool, coma);
+        QFETCH(int, tipo);
+        QFETCH(double, param);
+        QLocale::setDefault(coma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+        TVentanas w;
+        TRespuestas r;
+        QCOMPARE(DlgOpcIni->edtRan->text(), coma ? QString("1,0") : QString("1.0"));
+        AlAbrir([tipo](QWidget*) {
+            DlgOpcIni->rgIniItems->button(tipo)->click();
+            DlgOpcIni->BitBtn1->click();
+        });
+        w.v->ActOpcIni->trigger();
+        QCOMPARE(r.textos, QStringList{});
+        QCOMPARE(int(w.a.Doc().FAjustes.tipoIni), tipo);
+        QCOMPARE(w.a.Doc().FAjustes.paramIni, param);
+    }
+
+    // After a refused parameter, the dialog shows again what is in use.
+    void opcIniRechazadoMuestraLoQueHay()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        TVentanas w;
+        TRespuestas r;
+        OpcIni(w, 2, "2,5", "5,0");
+        OpcIni(w, 5, "2,5", "mucho");
+        QCOMPARE(r.textos, QStringList{"Error: Valor introducido no es un número!"});
+        QCOMPARE(DlgOpcIni->Tipo(), 2);
+        QCOMPARE(DlgOpcIni->edtRan->text(), QString("2,50"));
+        QVERIFY(DlgOpcIni->edtRan->isEnabled());
     }
 
     void opcIni()
@@ -157,7 +207,7 @@ private slots:
             QCOMPARE(w.a.Doc().FAjustes.paramIni, 0.0);
             QVERIFY(!w.a.Reiniciar());
             QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Inserción [Comp PA]"));
-            QCOMPARE((tipo == 2 ? DlgOpcIni->edtRan : DlgOpcIni->edtElemDes)->text(), texto);
+            QCOMPARE(DlgOpcIni->Tipo(), 0);  // what is in use
         }
     }
 
@@ -216,16 +266,21 @@ private slots:
         QTest::newRow("blancos delante") << "  10" << " 30" << "   10" << "" << QStringList{"10", "20", "30"};
         QTest::newRow("hexadecimal") << "$a" << "0x14" << "x5" << "" << QStringList{"10", "15", "20"};
         QTest::newRow("letra") << "1a" << "30" << "10" << noNum << igual;
-        QTest::newRow("blanco detrás") << "10 " << "30" << "10" << noNum << igual;
+        QTest::newRow("blanco detrás") << "10 " << "30" << "10" << "" << QStringList{"10", "20", "30"};
         QTest::newRow("vacío") << "10" << "" << "10" << noNum << igual;
         QTest::newRow("real") << "10" << "30" << "2.5" << noNum << igual;
-        QTest::newRow("fuera de 32 bits") << "10" << "2147483648" << "1" << noNum << igual;
-        QTest::newRow("incremento 0") << "10" << "30" << "0" << "División por cero." << igual;
-        QTest::newRow("incremento negativo") << "10" << "30" << "-1" << "El incremento no puede ser negativo!" << igual;
-        QTest::newRow("mínimo negativo") << "-10" << "30" << "1" << "El mínimo no puede ser negativo!" << igual;
+        QTest::newRow("fuera de 32 bits") << "10" << "2147483648" << "1" << "Valor de Máx fuera de rango (0 .. 10000000)!"
+                                          << igual;
+        QTest::newRow("incremento 0") << "10" << "30" << "0" << "El incremento debe ser mayor que cero!" << igual;
+        QTest::newRow("incremento negativo") << "10" << "30" << "-1" << "Valor de Inc fuera de rango (1 .. 10000000)!"
+                                             << igual;
+        QTest::newRow("mínimo negativo") << "-10" << "30" << "1" << "Valor de Mín fuera de rango (0 .. 10000000)!" << igual;
         QTest::newRow("mínimo mayor") << "40" << "30" << "1" << "El mínimo no puede ser mayor que el máximo!" << igual;
-        QTest::newRow("máximo enorme") << "0" << "2147483647" << "1" << "El máximo no puede pasar de 10000000!" << igual;
+        QTest::newRow("máximo enorme") << "0" << "2147483647" << "1" << "Valor de Máx fuera de rango (0 .. 10000000)!"
+                                       << igual;
         QTest::newRow("demasiados") << "0" << "10000000" << "1" << "La lista no puede tener más de 100000 tamaños!" << igual;
+        // 0 to 200 000 by 2 would be 100 001 sizes.
+        QTest::newRow("uno de más") << "0" << "200000" << "2" << "La lista no puede tener más de 100000 tamaños!" << igual;
     }
 
     void ptosTextos()
@@ -328,22 +383,26 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         const QStringList malos = {"", "   ", "1e400", "nan", "inf", "0x80000000", QString(100000, '9'),
                                    "\u0661\u0662", "1,5.3"};
+        // grande: past the box's range; an integer that long is past it too.
         struct TCaja { const char* nombre; QString noNumero, menosCero, grande; };
         const QString noReal = "Error: Valor introducido no es un número!", noRango = "Valor de rango no numérico!";
         const TCaja cajas[] = {
             {"edtK", "Valor de K no es un número válido!", "", ""},
-            {"edtMaxK", "Valor de MaxK no es un número válido!", "Valor de MaxK fuera de rango!", ""},
-            // Taken, but n^a and (lg n)^b then leave the doubles: the redraw says so.
-            {"edtA", "Valor de A no es un número válido!", "", "Error de coma flotante: desbordamiento!"},
-            {"edtB", "Valor de B no es un número válido!", "", "Error de coma flotante: desbordamiento!"},
-            {"edtRan", noReal, "", ""},
+            {"edtMaxK", "Valor de MaxK no es un número válido!", "Valor de MaxK fuera de rango (0.0000001 o más)!", ""},
+            {"edtA", "Valor de A no es un número válido!", "", "Valor de A fuera de rango (0 .. 5)!"},
+            {"edtB", "Valor de B no es un número válido!", "", "Valor de B fuera de rango (0 .. 5)!"},
+            {"edtRan", noReal, "", "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0"},
             {"edtElemDes", noReal, "", "Error: Valor debe estar en el rango 0.0 .. 100.0"},
-            {"edtMin", noRango, "", noRango},
-            {"edtMax", noRango, "El mínimo no puede ser mayor que el máximo!", noRango},
-            {"edtInc", noRango, "División por cero.", noRango}};
+            {"edtMin", noRango, "", "Valor de Mín fuera de rango (0 .. 10000000)!"},
+            {"edtMax", noRango, "El mínimo no puede ser mayor que el máximo!", "Valor de Máx fuera de rango (0 .. 10000000)!"},
+            {"edtInc", noRango, "El incremento debe ser mayor que cero!", "Valor de Inc fuera de rango (1 .. 10000000)!"}};
         for (const TCaja& c : cajas) {
-            for (const QString& t : malos)
-                QTest::newRow(qPrintable(QString("%1 [%2]").arg(c.nombre, t.left(12)))) << c.nombre << t << c.noNumero;
+            const bool entero = QString(c.nombre).startsWith("edtM") && QString(c.nombre) != "edtMaxK";
+            for (const QString& t : malos) {
+                const bool largo = (entero || QString(c.nombre) == "edtInc") && (t == "0x80000000" || t.startsWith("999"));
+                QTest::newRow(qPrintable(QString("%1 [%2]").arg(c.nombre, t.left(12))))
+                    << c.nombre << t << (largo ? c.grande : c.noNumero);
+            }
             QTest::newRow(qPrintable(QString("%1 [-0]").arg(c.nombre))) << c.nombre << "-0" << c.menosCero;
             QTest::newRow(qPrintable(QString("%1 [2147483648]").arg(c.nombre))) << c.nombre << "2147483648" << c.grande;
         }
@@ -402,10 +461,12 @@ private slots:
                                << "Alg. 1: Ordenación Inserción [Suma Pond. 2·C+0,5·M+5·L PA]";
         QTest::newRow("letras") << false << QStringList{"1", "x", "5"} << "Valor de Movimiento no es un número válido!"
                                 << defecto;
-        QTest::newRow("negativo") << false << QStringList{"1", "1", "-5"} << "Valor de Llamada rec. fuera de rango!"
+        QTest::newRow("negativo") << false << QStringList{"1", "1", "-5"} << "Valor de Llamada rec. fuera de rango (0 .. 1000000)!"
                                   << defecto;
         QTest::newRow("infinito") << false << QStringList{"1e400", "1", "5"}
                                   << "Valor de Comparación no es un número válido!" << defecto;
+        QTest::newRow("enorme") << false << QStringList{"1", "2e6", "5"}
+                                << "Valor de Movimiento fuera de rango (0 .. 1000000)!" << defecto;
     }
 
     void pesos()
@@ -465,8 +526,8 @@ private slots:
             tras = Lineas();
         });
         QCOMPARE(tras, (QStringList{"5", "10", "30", "35", "50"}));
-        QCOMPARE(r.textos, (QStringList{"El tamaño ya está en la lista!", "El tamaño no puede ser negativo!",
-                                        "Valor de N no numérico!", "El tamaño no puede pasar de 10000000!",
+        QCOMPARE(r.textos, (QStringList{"El tamaño ya está en la lista!", "Valor de N fuera de rango (0 .. 10000000)!",
+                                        "Valor de N no numérico!", "Valor de N fuera de rango (0 .. 10000000)!",
                                         "No hay tamaños seleccionados!", "La lista de tamaños no puede quedar vacía!"}));
         // As after "Crear": the new list, a reset pending.
         QCOMPARE(w.a.Doc().FAjustes.tams, (std::vector<std::int32_t>{5, 10, 30, 35, 50}));

@@ -366,3 +366,35 @@ TEST(Tabla, FilasYCampos)
                      "Alg. 1,\"Ordenación Shell (h,1)\",Comparaciones,Ordenado,punto,20,19.5\n"
                      "Curva 1,\"2,500 n\r\",,,curva,10,25\n");
 }
+
+// The table of means: a row per size some series measured, a column per
+// series headed by what it measured; empty where a series has no value.
+TEST(Tabla, Medias)
+{
+    TDocumento d;
+    d.FAjustes.tams = {10, 20};
+    TCambioSeleccion(d, "", {0}).Hacer(d);
+    for (const TPunto& p : {TPunto{9, 10, 0}, TPunto{11, 10, 0}, TPunto{30.5, 20, 1}}) {
+        d.Viva(1).puntos.push_back(p);
+        d.Viva(1).estad[p.j].Contar(p);
+    }
+    TCambioCongelar(',').Hacer(d);
+    d.FAjustes.tams = {5, 10};
+    TCambioSeleccion(d, "", {6}).Hacer(d);
+    const TPunto p{7, 5, 0};
+    d.Viva(1).puntos.push_back(p);
+    d.Viva(1).estad[0].Contar(p);
+    std::string texto;
+    const TSalida salida = [&](const char* datos, std::size_t largo) {
+        texto.append(datos, largo);
+        return true;
+    };
+    ASSERT_TRUE(EscribirTablaMedias({d, false, ';', ','}, salida));
+    EXPECT_EQ(texto, "N;Alg. 1: Ordenación Inserción [Comp PA];Alg. 2: Ordenación Fusión [Comp PA]\n"
+                     "5;;7\n"
+                     "10;10;\n"
+                     "20;30,5;\n");
+    texto.clear();
+    ASSERT_TRUE(EscribirTablaMedias({d, true, '\t', '.'}, salida));
+    EXPECT_EQ(texto.substr(texto.find('\n') + 1), "5\t\t\t\t7\t7\t7\n10\t10\t9\t11\t\t\t\n20\t30.5\t30.5\t30.5\t\t\t\n");
+}

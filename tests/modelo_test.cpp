@@ -306,14 +306,16 @@ TEST_P(LeyConocida, LaMejorYSuK)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LeyConocida, testing::Values(
-    CasoLey{"exacta n2", [](double n) { return 3 * n * n; }, "n²", 3, 2},
+    CasoLey{"exacta n2", [](double n) { return 3 * n * n; }, "n^2", 3, 2},
     CasoLey{"exacta n", [](double n) { return 7 * n; }, "n", 7, 1},
-    CasoLey{"exacta n3", [](double n) { return n * n * n / 8; }, "n³", 1.0 / 8, 3},
+    CasoLey{"exacta n3", [](double n) { return n * n * n / 8; }, "n^3", 1.0 / 8, 3},
+    CasoLey{"constante", [](double) { return 12.0; }, "1", 12, 0},
+    CasoLey{"profundidad", [](double n) { return std::ceil(std::log2(n)) + 1; }, "lg n", 1.13, -1},
     CasoLey{"n lg n", [](double n) { return 0.5 * n * std::log2(n); }, "n·lg n", 0.5, -1},
     CasoLey{"dos tercios", [](double n) { return 2 * std::pow(n, std::log(3.0) / std::log(1.5)); }, "n^2.71", 2, 2.71},
     // A few per cent of noise that does not average out.
     CasoLey{"ruido n1.5", [](double n) { return 2 * std::pow(n, 1.5) * (1 + 0.03 * std::sin(n)); }, "n^1.5", 2, 1.5},
-    CasoLey{"ruido n2", [](double n) { return n * n / 4 * (1 + 0.05 * std::cos(n / 3)); }, "n²", 0.25, 2}));
+    CasoLey{"ruido n2", [](double n) { return n * n / 4 * (1 + 0.05 * std::cos(n / 3)); }, "n^2", 0.25, 2}));
 
 TEST(AjusteDeLeyes, ExactaDaRCuadradoUnoYErrorCero)
 {
@@ -324,23 +326,51 @@ TEST(AjusteDeLeyes, ExactaDaRCuadradoUnoYErrorCero)
     EXPECT_NEAR(r.mejor.error, 0, 1e-12);
 }
 
-// Sizes of 0 or 1 and means of 0 do not count: here two sizes are left.
-TEST(AjusteDeLeyes, DatosInsuficientes)
+// Sizes of 0 or 1 and means of 0 do not count: here two sizes are left. A
+// series of zeros says so.
+TEST(AjusteDeLeyes, DatosInsuficientesYCeros)
 {
     EXPECT_FALSE(AjustarLeyes({0, 1, 100, 200, 300}, {0, 0, 50, 0, 90}).suficiente);
     EXPECT_FALSE(AjustarLeyes({}, {}).suficiente);
+    EXPECT_FALSE(AjustarLeyes({}, {}).ceros);
     EXPECT_TRUE(AjustarLeyes({0, 1, 100, 200, 300}, {0, 0, 50, 70, 90}).suficiente);
+    const TAjuste ceros = AjustarLeyes({100, 200, 300, 400}, {0, 0, 0, 0});
+    EXPECT_TRUE(ceros.ceros);
+    EXPECT_FALSE(ceros.suficiente);
+    EXPECT_FALSE(AjustarLeyes({1e308 * 10, 2, 3, 4}, {1, 1e308 * 10, 3, 4}).suficiente);
 }
 
-// Counts of the engine itself: merge sort grows as n·lg n, insertion as n²,
-// the two-thirds sort as n^2.71.
+// Growth that no law of the list follows: the best is more than 10 % off,
+// and the free exponent is what there is to read.
+TEST(AjusteDeLeyes, NingunaEncaja)
+{
+    std::vector<double> n, y;
+    for (double x = 100; x <= 10000; x += 700) {
+        n.push_back(x);
+        y.push_back(std::pow(x, 4.2));
+    }
+    const TAjuste r = AjustarLeyes(n, y);
+    ASSERT_TRUE(r.suficiente);
+    EXPECT_FALSE(r.Encaja());
+    EXPECT_GT(r.mejor.error, ErrorMaximoLey);
+    EXPECT_NEAR(r.a, 4.2, 1e-9);
+}
+
+// Counts of the engine itself: merge sort grows as n·lg n, insertion as n^2,
+// the two-thirds sort as n^2.71 (by steps: its count is a power of 3, more
+// than 10 % off any smooth law); the pending calls of merge sort and of the
+// quicksorts as lg n.
 TEST(AjusteDeLeyes, LasDelMotor)
 {
     TAlgoritmos m;
     m.FNube = false;
-    const struct { int alg, max; const char* ley; } casos[] = {{6, 9900, "n·lg n"}, {0, 3900, "n²"}, {13, 500, "n^2.71"}};
+    const struct { int alg, max; TMedida medida; const char* ley; bool encaja; } casos[] = {
+        {6, 9900, mComparaciones, "n·lg n", true}, {0, 3900, mComparaciones, "n^2", true},
+        {13, 500, mComparaciones, "n^2.71", false}, {6, 9900, mPendientes, "lg n", true},
+        {10, 9900, mPendientes, "lg n", true}, {7, 9900, mPendientes, "lg n", true}};
     for (const auto& c : casos) {
         m.CrearTams(c.max / 10, c.max, c.max / 10);
+        m.FijarMedida(c.medida, -1, -1, -1);
         std::vector<double> n, y;
         for (int j = 0; j < m.NumTams(); j++) {
             double x, v, suma = 0;
@@ -351,15 +381,8 @@ TEST(AjusteDeLeyes, LasDelMotor)
             n.push_back(x);
             y.push_back(suma / 3);
         }
-        EXPECT_EQ(Leyes()[AjustarLeyes(n, y).mejor.ley].nombre, c.ley) << c.alg;
+        const TAjuste r = AjustarLeyes(n, y);
+        EXPECT_EQ(Leyes()[r.mejor.ley].nombre, c.ley) << c.alg << " " << int(c.medida);
+        EXPECT_EQ(r.Encaja(), c.encaja) << c.alg << " " << int(c.medida) << ": " << r.mejor.error;
     }
-}
-
-// A point belongs to the nominal size nearest to it; a tie goes to the smaller.
-TEST(AjusteDeLeyes, MediasPorTamano)
-{
-    std::vector<double> n, medias;
-    MediasPorTamano({100, 300, 500, 700}, {1, 150, 200, 250, 400, 490, 500}, {10, 20, 30, 40, 50, 60, 80}, n, medias);
-    EXPECT_EQ(n, (std::vector<double>{117, 325, 495}));
-    EXPECT_EQ(medias, (std::vector<double>{20, 45, 70}));
 }

@@ -20,16 +20,16 @@ const QStringList Hostiles = {"", "   ", "1e400", "-0", "nan", "inf", "0x8000000
 
 // Every message the system may show; a fault of its own would show another.
 const QStringList Mensajes = {
-    "No se pueden comparar más de 9 algoritmos!", "División por cero.", "El incremento no puede ser negativo!",
-    "El mínimo no puede ser negativo!", "El mínimo no puede ser mayor que el máximo!",
-    "El máximo no puede pasar de 10000000!", "El máximo más el incremento no puede pasar de 2147483647!",
-    "La lista no puede tener más de 100000 tamaños!", "Valor de rango no numérico!",
-    "Error: Valor introducido no es un número!", "Error: Valor debe estar en el rango 0.0 .. 100.0",
-    "Valor de K no es un número válido!", "Valor de K fuera de rango!", "Valor de MaxK no es un número válido!",
-    "Valor de MaxK fuera de rango!", "Valor de A no es un número válido!", "Valor de A fuera de rango!",
-    "Valor de B no es un número válido!", "Valor de B fuera de rango!",
-    "Error de coma flotante: desbordamiento!", "Error de coma flotante: operación no válida (0/0)!",
-    "Error de coma flotante: división por cero!", "Error de coma flotante: operación no válida!",
+    "No se pueden comparar más de 9 algoritmos!", "El incremento debe ser mayor que cero!",
+    "El mínimo no puede ser mayor que el máximo!", "La lista no puede tener más de 100000 tamaños!",
+    "Valor de rango no numérico!", "Error: Valor introducido no es un número!",
+    "Error: Valor debe estar en el rango 0.0 .. 100.0", "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0",
+    "Valor de K no es un número válido!", "Valor de K fuera de rango (0 o más)!",
+    "Valor de MaxK no es un número válido!", "Valor de MaxK fuera de rango (0.0000001 o más)!",
+    "Valor de A no es un número válido!", "Valor de A fuera de rango (0 .. 5)!", "Valor de B no es un número válido!",
+    "Valor de B fuera de rango (0 .. 5)!", "Valor de Mín fuera de rango (0 .. 10000000)!",
+    "Valor de Máx fuera de rango (0 .. 10000000)!", "Valor de Inc fuera de rango (1 .. 10000000)!",
+    "Error de coma flotante: desbordamiento!", "Error de coma flotante: operación no válida!",
     "Error de coma flotante: logaritmo de cero!", "Auto Med: todavía no hay nada medido en ese tamaño!"};
 
 }  // namespace
@@ -155,7 +155,7 @@ class TPruebaMono : public QObject {
         case 7: Ptos(v); break;
         case 8:
             if (v->lisMedida->isEnabled()) {
-                const int m = Azar(5);
+                const int m = Azar(6);
                 v->lisMedida->setCurrentIndex(m);
                 emit v->lisMedida->activated(m);
             }

@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(v->ActPaso->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(v->ActOpcIni->shortcut(), QKeySequence(Qt::Key_F10));
         QCOMPARE(v->ActEjecutar->toolTip(), QString("Ejecutar algoritmo(s)"));
-        QCOMPARE(v->ActCongelar->text(), QString("Congelar graficos"));
+        QCOMPARE(v->ActCongelar->text(), QString("Congelar gráficos"));
         QCOMPARE(v->ActPaso->property("Categoria").toString(), QString("Animacion"));
         for (const char* nombre : {"ToolBar1", "lisAlgs", "lisMedida", "Label3", "StatusBar1", "Chart1",
                                    "PopupMenu1", "ToolButton15", "ActPaso", "Curva1", "N3D1", "Series1",
@@ -757,19 +757,19 @@ private slots:
         Marcar(w.v, 6);
         Paso(w);
         w.v->Leyes1->trigger();
-        QVERIFY(DlgLeyes->isVisible());
+        QVERIFY(!DlgLeyes->isHidden());
         QTableWidget* tabla = DlgLeyes->tabLeyes;
         QCOMPARE(tabla->rowCount(), 2);
         QCOMPARE(tabla->item(0, 0)->text(), QString("Alg. 1: Ordenación Inserción [Comp INV]"));
         QCOMPARE(tabla->item(0, 1)->text(), QString("2,00"));
-        QCOMPARE(tabla->item(0, 3)->text(), QString("n²"));
+        QCOMPARE(tabla->item(0, 3)->text(), QString("n^2"));
         QCOMPARE(tabla->item(1, 3)->text(), QString("n·lg n"));
         w.v->ActCongelar->trigger();
         Marcar(w.v, 1);
         QCOMPARE(tabla->rowCount(), 3);
         QCOMPARE(tabla->item(2, 1)->text(), QString("datos insuficientes"));
         Paso(w);
-        QCOMPARE(tabla->item(2, 3)->text(), QString("n²"));
+        QCOMPARE(tabla->item(2, 3)->text(), QString("n^2"));
 
         auto* usar = qobject_cast<QPushButton*>(tabla->cellWidget(0, 7));
         QVERIFY(usar);
@@ -787,8 +787,8 @@ private slots:
         QVERIFY(curva->Activa());
         QCOMPARE(curva->Y(19), c.K * 2000 * 2000);
 
-        DlgLeyes->close();
-        QVERIFY(!w.v->Leyes1->isChecked());
+        w.v->Leyes1->trigger();
+        QVERIFY(DlgLeyes->isHidden());
     }
 
     // Nine series at the default size: the title lines take at most a quarter
@@ -826,7 +826,7 @@ private slots:
         const QString guia = ayuda->txtGuia->toPlainText();
         for (const char* texto : {"F1", "F2", "F3", "F4", "F5", "F10", "Esc", "Ctrl+C", "Ctrl+E", "Ctrl+S", "Ctrl+I",
                                   "Ctrl+O", "Ctrl+N", "Ctrl+Z", "Ctrl+Mayús+Z",
-                                  "Congele", "Curva..", "Escala logarítmica", "Ajuste de leyes", "Clic derecho",
+                                  "Congele", "Curva…", "Escala logarítmica", "Ajuste de leyes", "Clic derecho",
                                   "arrastre", "Comparaciones", "Movimientos", "Llam. pendientes", "Suma ponderada"})
             QVERIFY2(guia.contains(QString::fromUtf8(texto)), texto);
     }

@@ -72,11 +72,15 @@ int Preguntar(const QString& pregunta, const QStringList& botones)
 }
 
 std::function<QString()> RespuestaArchivo;
+int RespuestaFiltro = 0;
 
 QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension,
-                     bool abrir)
+                     bool abrir, int* filtro)
 {
-    if (RespuestaArchivo) return RespuestaArchivo();
+    if (RespuestaArchivo) {
+        if (filtro) *filtro = RespuestaFiltro;
+        return RespuestaArchivo();
+    }
     static QString carpeta = QDir::homePath();
     QFileDialog dialogo(padre, titulo, carpeta, filtros);
     dialogo.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -86,5 +90,6 @@ QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtr
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     const QString ruta = dialogo.selectedFiles().first();
     carpeta = QFileInfo(ruta).absolutePath();
+    if (filtro) *filtro = static_cast<int>(filtros.split(";;").indexOf(dialogo.selectedNameFilter()));
     return ruta;
 }

@@ -49,8 +49,10 @@ extern std::function<int(const QString& pregunta)> RespuestaPregunta;
 
 // Asks in the file dialog for the name of a file to write (or, with abrir,
 // of one to read), starting in the folder used last; empty when cancelled. A
-// name without extension takes the extension given.
+// name without extension takes the extension given. filtro, when given,
+// receives the index of the filter chosen.
 QString PedirArchivo(QWidget* padre, const QString& titulo, const QString& filtros, const QString& extension,
-                     bool abrir = false);
-// Tests answer the file dialog through here instead.
+                     bool abrir = false, int* filtro = nullptr);
+// Tests answer the file dialog through here instead, and choose the filter.
 extern std::function<QString()> RespuestaArchivo;
+extern int RespuestaFiltro;

@@ -53,6 +53,19 @@ inline QHBoxLayout* Centrados(std::initializer_list<QWidget*> botones)
     return fila;
 }
 
+// Where a window of the given size goes beside the main window: on its right,
+// its left, below or above, the first side with room; otherwise at the
+// right edge of the screen.
+inline QPoint AlLado(const QRect& ventana, QSize tam, const QRect& pantalla)
+{
+    if (ventana.right() + tam.width() < pantalla.right()) return {ventana.right() + 1, ventana.top()};
+    if (ventana.left() - tam.width() > pantalla.left()) return {ventana.left() - tam.width(), ventana.top()};
+    const int x = std::clamp(ventana.left(), pantalla.left(), pantalla.right() - tam.width());
+    if (ventana.bottom() + tam.height() < pantalla.bottom()) return {x, ventana.bottom() + 1};
+    if (ventana.top() - tam.height() > pantalla.top()) return {x, ventana.top() - tam.height()};
+    return {pantalla.right() - tam.width(), pantalla.bottom() - tam.height()};
+}
+
 // A dialog of fixed size: the size its layout asks for, and at least as
 // wide as the window manager needs to show the whole caption.
 inline void TamanoFijo(QDialog* dialogo)

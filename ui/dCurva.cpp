@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <algorithm>
+#include <QLocale>
 #include <cmath>
 
 #include "aplicacion.h"
@@ -21,6 +23,9 @@
 TDlgCurva* DlgCurva = nullptr;
 
 namespace {
+
+// The largest "Máximo a y b", and so the largest a and b.
+constexpr int MaxAB = 5;
 
 QSlider* Barra(QWidget* padre, const char* nombre, int maximo, int paso, int posicion, QSlider::TickPosition marcas)
 {
@@ -50,19 +55,25 @@ QSpinBox* Arriba(QWidget* padre, const char* nombre, const char* nombreEdt, int 
 // Nearest integer, a half to the even neighbour.
 double Redondear(double x) { return std::nearbyint(x); }
 
-// Reads a typed value of the curve; a text that is no number, or a number
-// below minimo, gets the message of its box and leaves everything as it was.
-bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double& v)
+// A value as the boxes show it: with the decimals given, or, when large, with
+// an exponent, so that no value makes the dialog wider than the screen.
+QString Texto(double v, int decimales)
 {
-    if (!LeerReal(edt->text(), v)) {
-        MostrarMensaje(QString("Valor de %1 no es un número válido!").arg(nombre));
-        return false;
-    }
-    if (v < minimo) {
-        MostrarMensaje(QString("Valor de %1 fuera de rango!").arg(nombre));
-        return false;
-    }
-    return true;
+    return std::fabs(v) < 1e9 ? TextoReal(v, decimales) : QLocale().toString(v, 'g', 6);
+}
+
+// Reads a typed value of the curve; a text that is no number, or a number
+// out of its range (which the message names), gets the message of its box,
+// and the box shows again the value in use.
+bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double maximo, const QString& rango,
+               const QString& enUso, double& v)
+{
+    const bool numero = LeerReal(edt->text(), v);
+    if (numero && v >= minimo && v <= maximo) return true;
+    MostrarMensaje(numero ? QString("Valor de %1 fuera de rango (%2)!").arg(nombre, rango)
+                          : QString("Valor de %1 no es un número válido!").arg(nombre));
+    edt->setText(enUso);
+    return false;
 }
 
 }  // namespace
@@ -196,8 +207,9 @@ void TDlgCurva::Recargar()
 void TDlgCurva::Mostrar(TNotifyEvent AOnCambio)
 {
     FOnCambio = std::move(AOnCambio);
+    // Beside the main window, where the screen has room: not over the data.
     if (!isVisible() && parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+        move(AlLado(parentWidget()->frameGeometry(), frameGeometry().size(), screen()->availableGeometry()));
     show();
     raise();
     activateWindow();
@@ -230,11 +242,11 @@ void TDlgCurva::CargarCurva()
     FIgnorarCambio = false;
     edtA->setText(TextoReal(c.a, 2));
     edtB->setText(TextoReal(c.b, 2));
-    edtK->setText(TextoReal(c.K, 4));
+    edtK->setText(Texto(c.K, 4));
     lisK->setCurrentIndex(c.modoK);
     HabilitarK();
     chkPtoMedio->setChecked(c.ptoMedio);
-    edtMaxK->setText(TextoReal(c.maxK, 4));
+    edtMaxK->setText(Texto(c.maxK, 4));
     udMaxAB->setValue(c.maxAB);
     ColocarBarraK();
     ColocarBarraAB(BarraA, c.a);
@@ -247,7 +259,7 @@ void TDlgCurva::ActualizarFormula() { etqFormula->setText(Formula(FDoc.FNumCurva
 QString TDlgCurva::Formula(int c) const
 {
     const double K = FDoc.FCurvas[c].K, a = FDoc.FCurvas[c].a, b = FDoc.FCurvas[c].b;
-    QString texto = TextoReal(K, 3);
+    QString texto = Texto(K, 3);
     if (a == 1) texto += " n";
     else if (a == 2) texto += " n\u00B2";
     else if (a == 3) texto += " n\u00B3";
@@ -261,12 +273,12 @@ QString TDlgCurva::Formula(int c) const
 void TDlgCurva::FijarCurva1(double K, double a, double b)
 {
     TCurvaDoc& c = FDoc.FCurvas[1];
-    c.a = a;
-    c.b = b;
     c.K = K;
     c.modoK = mkManual;
     c.maxK = std::max(c.maxK, K);
-    c.maxAB = std::clamp(static_cast<int>(std::ceil(std::max(a, b))), c.maxAB, 5);
+    c.a = std::min(a, double(MaxAB));
+    c.b = std::min(b, double(MaxAB));
+    c.maxAB = std::clamp(static_cast<int>(std::ceil(std::max(c.a, c.b))), c.maxAB, MaxAB);
     if (FDoc.FNumCurva == 1) CargarCurva();
     else udNumCurva->setValue(1);  // its handler loads curve 1
 }
@@ -277,13 +289,13 @@ void TDlgCurva::SubirMaxK()
     TCurvaDoc& c = Actual();
     if (c.K <= c.maxK) return;
     c.maxK = c.K;
-    edtMaxK->setText(TextoReal(c.maxK, 4));
+    edtMaxK->setText(Texto(c.maxK, 4));
 }
 
 void TDlgCurva::ActualizarK()
 {
     SubirMaxK();
-    edtK->setText(TextoReal(Actual().K, 4));
+    edtK->setText(Texto(Actual().K, 4));
     ColocarBarraK();
     ActualizarFormula();
 }
@@ -291,7 +303,7 @@ void TDlgCurva::ActualizarK()
 void TDlgCurva::edtKKeyPress()
 {
     double v;
-    if (!LeerValor(edtK, "K", 0, v)) return;
+    if (!LeerValor(edtK, "K", 0, HUGE_VAL, "0 o más", Texto(Actual().K, 4), v)) return;
     Actual().K = v;
     SubirMaxK();
     ColocarBarraK();
@@ -307,7 +319,7 @@ void TDlgCurva::BarraKChange()
     }
     TCurvaDoc& c = Actual();
     c.K = BarraK->value() * c.maxK / 1000;
-    edtK->setText(TextoReal(c.K, 4));
+    edtK->setText(Texto(c.K, 4));
     ActualizarFormula();
     Notificar();
 }
@@ -316,25 +328,26 @@ void TDlgCurva::edtMaxKKeyPress()
 {
     TCurvaDoc& c = Actual();
     double v;
-    if (!LeerValor(edtMaxK, "MaxK", 1e-7, v)) return;
+    if (!LeerValor(edtMaxK, "MaxK", 1e-7, HUGE_VAL, TextoReal(1e-7, 7) + " o más", Texto(c.maxK, 4), v)) return;
     c.maxK = v;
     if (c.K > c.maxK) {
         c.K = c.maxK;
-        edtK->setText(TextoReal(c.K, 4));
+        edtK->setText(Texto(c.K, 4));
         ActualizarFormula();
     }
     ColocarBarraK();
     Notificar();
 }
 
-// a and b are read alike; both raise their shared maximum when exceeded.
+// a and b are read alike, from 0 to the largest "Máximo a y b"; both raise
+// their shared maximum when above it.
 void TDlgCurva::LeerExponente(QLineEdit* edt, double TCurvaDoc::*campo, QSlider* barra, const char* letra)
 {
     TCurvaDoc& c = Actual();
     double v;
-    if (!LeerValor(edt, letra, 0, v)) return;
+    if (!LeerValor(edt, letra, 0, MaxAB, "0 .. " + QString::number(MaxAB), TextoReal(c.*campo, 2), v)) return;
     if (v > c.maxAB) {
-        c.maxAB = static_cast<int>(std::min(std::ceil(v), 5.0));
+        c.maxAB = static_cast<int>(std::ceil(v));
         udMaxAB->setValue(c.maxAB);
     }
     c.*campo = v;

@@ -2,9 +2,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "aplicacion.h"
 #include "leyes.h"
@@ -26,10 +24,11 @@ QString Porcentaje(double fraccion) { return TextoReal(100 * fraccion, 1) + " %"
 
 }  // namespace
 
-TDlgLeyes::TDlgLeyes(QWidget* parent) : QDialog(parent, Qt::Tool)
+TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget("Ajuste de leyes", parent)
 {
     setObjectName("DlgLeyes");
-    setWindowTitle("Ajuste de leyes");
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     tabLeyes = new QTableWidget(0, NumCols, this);
     tabLeyes->setObjectName("tabLeyes");
     tabLeyes->setHorizontalHeaderLabels({"Serie", "a", "R²", "Mejor ley", "K", "Error", "Segunda ley", ""});
@@ -40,11 +39,13 @@ TDlgLeyes::TDlgLeyes(QWidget* parent) : QDialog(parent, Qt::Tool)
     tabLeyes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabLeyes->setSelectionMode(QAbstractItemView::NoSelection);
     tabLeyes->setWordWrap(false);
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(4, 4, 4, 4);
-    capa->addWidget(tabLeyes);
+    tabLeyes->horizontalHeader()->setStretchLastSection(true);
+    setWidget(tabLeyes);
 }
 
+// A row per series: the free exponent; the best law and the second with their
+// errors, or, when the best is more than 10 % off, that none of the list fits;
+// "Usar como curva" puts the row's reading on the chart as curve 1.
 void TDlgLeyes::Actualizar(const std::vector<TSerieMedias>& series)
 {
     tabLeyes->clearSpans();
@@ -56,37 +57,38 @@ void TDlgLeyes::Actualizar(const std::vector<TSerieMedias>& series)
         tabLeyes->item(f, ColSerie)->setToolTip(series[f].titulo);
         const TAjuste r = AjustarLeyes(series[f].n, series[f].medias);
         if (!r.suficiente) {
-            tabLeyes->item(f, ColA)->setText("datos insuficientes");
+            tabLeyes->item(f, ColA)->setText(r.ceros ? "0 en todos los tamaños" : "datos insuficientes");
             tabLeyes->setSpan(f, ColA, 1, NumCols - ColA);
             continue;
         }
-        const QString textos[] = {TextoReal(r.a, 2), TextoReal(r.r2, 4), NombreLey(r.mejor.ley),
-                                  QLocale().toString(r.mejor.k, 'g', 4), Porcentaje(r.mejor.error),
-                                  NombreLey(r.segunda.ley) + " (" + Porcentaje(r.segunda.error) + ")"};
-        for (int c = ColA; c <= ColSegunda; c++) tabLeyes->item(f, c)->setText(textos[c - ColA]);
+        tabLeyes->item(f, ColA)->setText(TextoReal(r.a, 2));
+        tabLeyes->item(f, ColR2)->setText(TextoReal(r.r2, 4));
+        double k = r.k, a = r.a, b = 0;
+        QString ley = "n^" + TextoReal(r.a, 2);
+        if (r.Encaja()) {
+            const QString textos[] = {NombreLey(r.mejor.ley), QLocale().toString(r.mejor.k, 'g', 4),
+                                      Porcentaje(r.mejor.error),
+                                      NombreLey(r.segunda.ley) + " (" + Porcentaje(r.segunda.error) + ")"};
+            for (int c = ColMejor; c <= ColSegunda; c++) tabLeyes->item(f, c)->setText(textos[c - ColMejor]);
+            k = r.mejor.k;
+            a = Leyes()[r.mejor.ley].a;
+            b = Leyes()[r.mejor.ley].b;
+            ley = NombreLey(r.mejor.ley);
+        } else {
+            tabLeyes->item(f, ColMejor)->setText("ninguna ley de la lista encaja: error " + TextoReal(100 * r.mejor.error, 0) + " %");
+            tabLeyes->item(f, ColMejor)->setToolTip("La más cercana es " + NombreLey(r.mejor.ley) +
+                                                    "; léase el exponente a de la ley K·n^a");
+            tabLeyes->setSpan(f, ColMejor, 1, ColUsar - ColMejor);
+        }
         auto* usar = new QPushButton("Usar como curva");
         usar->setObjectName(QString("btnUsar%1").arg(f + 1));
-        usar->setToolTip("La curva 1 pasa a ser " + QLocale().toString(r.mejor.k, 'g', 4) + "·" + NombreLey(r.mejor.ley));
-        const TLey ley = Leyes()[r.mejor.ley];
-        const double k = r.mejor.k;
-        connect(usar, &QPushButton::clicked, this, [this, k, ley] {
-            Atrapar([this, k, ley] {
-                if (FOnUsar) FOnUsar(k, ley.a, ley.b);
+        usar->setToolTip("La curva 1 pasa a ser " + QLocale().toString(k, 'g', 4) + "·" + ley);
+        connect(usar, &QPushButton::clicked, this, [this, k, a, b] {
+            Atrapar([this, k, a, b] {
+                if (FOnUsar) FOnUsar(k, a, b);
             });
         });
         tabLeyes->setCellWidget(f, ColUsar, usar);
     }
     tabLeyes->resizeColumnsToContents();
-    // Wide enough for every column, as far as the screen allows.
-    const int ancho = tabLeyes->horizontalHeader()->length() + 2 * tabLeyes->frameWidth() + 8;
-    const int alto = tabLeyes->horizontalHeader()->height() + std::max(2, tabLeyes->rowCount()) * tabLeyes->rowHeight(0) +
-                     2 * tabLeyes->frameWidth() + 8;
-    const QSize disponible = screen()->availableGeometry().size() * 9 / 10;
-    resize(std::min(ancho, disponible.width()), std::min(alto, disponible.height()));
-}
-
-void TDlgLeyes::hideEvent(QHideEvent* evento)
-{
-    QDialog::hideEvent(evento);
-    emit Cerrado();
 }

@@ -1,21 +1,22 @@
 // "Ajuste de leyes": for every series on the chart, the power law fitted to
-// its means and the laws it follows best. A tool window beside the chart.
+// its means and the laws it follows best. A panel docked below the chart,
+// which can float; it never covers the plot.
 #pragma once
 
-#include <QDialog>
+#include <QDockWidget>
 #include <functional>
 #include <vector>
 
 class QTableWidget;
 
-class TDlgLeyes : public QDialog {
+class TDlgLeyes : public QDockWidget {
     Q_OBJECT
 public:
     explicit TDlgLeyes(QWidget* parent = nullptr);
 
     QTableWidget* tabLeyes;
 
-    // A series: its title line and its mean at each size.
+    // A series: its name and its mean at each size.
     struct TSerieMedias {
         QString titulo;
         std::vector<double> n, medias;
@@ -23,12 +24,6 @@ public:
     void Actualizar(const std::vector<TSerieMedias>& series);
     // Called by "Usar como curva" with the law of its row.
     std::function<void(double K, double a, double b)> FOnUsar;
-
-signals:
-    void Cerrado();
-
-protected:
-    void hideEvent(QHideEvent* evento) override;
 };
 
 extern TDlgLeyes* DlgLeyes;

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "controles.h"
+#include "numeros.h"
+#include "textos.h"
 
 TDlgOpcIni* DlgOpcIni = nullptr;
 
@@ -36,19 +38,17 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     rgIni->setTitle(" Tipo de Inicialización ");
     rgIniItems = new QButtonGroup(this);
     auto* opciones = new QVBoxLayout(rgIni);
-    const char* items[6] = {"Permutación al azar", "Valores al azar (rango = tamaño)",
-                            "Valores al azar (rango <> tamaño)", "Ordenado", "Orden inverso",
-                            "Casi ordenado (final desordenado)"};
     for (int i = 0; i < 6; i++) {
-        auto* r = new QRadioButton(items[i], rgIni);
+        auto* r = new QRadioButton(NombresInicializacion[i], rgIni);
         r->setObjectName(QString("rgIniItem%1").arg(i));
         rgIniItems->addButton(r, i);
         opciones->addWidget(r);
     }
     rgIniItems->button(0)->setChecked(true);
 
-    edtRan = Caja(this, "edtRan", "1.0", "-100,00");
-    edtElemDes = Caja(this, "edtElemDes", "5.0", "100,0");
+    // The defaults in the locale's notation: accepted as they stand.
+    edtRan = Caja(this, "edtRan", TextoReal(1.0, 1), "-1000000,00");
+    edtElemDes = Caja(this, "edtElemDes", TextoReal(5.0, 1), "100,0");
     auto* parametros = new QGridLayout;
     parametros->addWidget(Etiqueta(this, "Label1", "Rango valores = "), 0, 0);
     parametros->addWidget(edtRan, 0, 1);
@@ -84,6 +84,14 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
 }
 
 int TDlgOpcIni::Tipo() const { return rgIniItems->checkedId(); }
+
+void TDlgOpcIni::Mostrar(int tipo, double param)
+{
+    rgIniItems->button(tipo)->setChecked(true);
+    if (tipo == tiAzarRango) edtRan->setText(TextoReal(param, 2));
+    if (tipo == tiCasiOrdenado) edtElemDes->setText(TextoReal(param, 1));
+    rgIniClick();
+}
 
 void TDlgOpcIni::rgIniClick()
 {

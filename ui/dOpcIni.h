@@ -24,6 +24,8 @@ public:
     // The selected item of rgIni: the initialisation kind.
     int Tipo() const;
     void rgIniClick();
+    // Shows the kind and parameter given, as the program uses them.
+    void Mostrar(int tipo, double param);
 };
 
 extern TDlgOpcIni* DlgOpcIni;

@@ -110,15 +110,31 @@ void TDlgPtos::ActualizarLista()
     lisTam->addItems(lineas);
 }
 
+// Each box read in its range: a text that is no integer, or one past the
+// limits, says which, and nothing changes.
 void TDlgPtos::btnRangoClick()
 {
-    int minimo, maximo, incremento;
-    if (!LeerEntero(edtMin->text(), minimo) || !LeerEntero(edtMax->text(), maximo) ||
-        !LeerEntero(edtInc->text(), incremento)) {
-        MostrarMensaje("Valor de rango no numérico!");
+    const struct { QLineEdit* edt; const char* nombre; int minimo; } cajas[3] = {
+        {edtMin, "Mín", 0}, {edtMax, "Máx", 0}, {edtInc, "Inc", 1}};
+    int valores[3];
+    for (int k = 0; k < 3; k++) {
+        // An increment of 0 is read, to be refused with its own message.
+        switch (LeerEnteroEntre(cajas[k].edt->text(), 0, TAlgoritmos::MaxTam, valores[k])) {
+        case TLeido::NoNumero: MostrarMensaje("Valor de rango no numérico!"); return;
+        case TLeido::FueraDeRango:
+            MostrarMensaje(QString("Valor de %1 fuera de rango (%2 .. %3)!")
+                               .arg(cajas[k].nombre)
+                               .arg(cajas[k].minimo)
+                               .arg(TAlgoritmos::MaxTam));
+            return;
+        case TLeido::Bien: break;
+        }
+    }
+    if (valores[2] == 0) {
+        MostrarMensaje("El incremento debe ser mayor que cero!");
         return;
     }
-    Cambiar(ListaTams(minimo, maximo, incremento));
+    Cambiar(ListaTams(valores[0], valores[1], valores[2]));
 }
 
 void TDlgPtos::btnBorrarClick()
@@ -131,9 +147,12 @@ void TDlgPtos::btnBorrarClick()
 void TDlgPtos::btnInsertarClick()
 {
     int n;
-    if (!LeerEntero(edtNuevo->text(), n)) {
-        MostrarMensaje("Valor de N no numérico!");
+    switch (LeerEnteroEntre(edtNuevo->text(), 0, TAlgoritmos::MaxTam, n)) {
+    case TLeido::NoNumero: MostrarMensaje("Valor de N no numérico!"); return;
+    case TLeido::FueraDeRango:
+        MostrarMensaje(QString("Valor de N fuera de rango (0 .. %1)!").arg(TAlgoritmos::MaxTam));
         return;
+    case TLeido::Bien: break;
     }
     Cambiar(ConTam(FTams, n));
     const auto lugar = std::lower_bound(FTams.begin(), FTams.end(), n);

@@ -9,6 +9,7 @@
 #include "aplicacion.h"
 #include "controles.h"
 #include "numeros.h"
+#include "uAlgs.h"
 
 TDlgPesos* DlgPesos = nullptr;
 
@@ -47,13 +48,14 @@ void TDlgPesos::btnAceptarClick()
         {edtWCom, "Comparación"}, {edtWMov, "Movimiento"}, {edtWRec, "Llamada rec."}};
     std::array<double, 3> pesos;
     for (int k = 0; k < 3; k++) {
-        if (!LeerReal(cajas[k].edt->text(), pesos[k])) {
+        if (!LeerRealFlexible(cajas[k].edt->text(), pesos[k])) {
             MostrarMensaje(QString("Valor de %1 no es un número válido!").arg(cajas[k].nombre));
             cajas[k].edt->setFocus();
             return;
         }
-        if (pesos[k] < 0) {
-            MostrarMensaje(QString("Valor de %1 fuera de rango!").arg(cajas[k].nombre));
+        // Beyond the upper limit a weighted sum could leave the doubles.
+        if (pesos[k] < 0 || pesos[k] > TAlgoritmos::MaxPeso) {
+            MostrarMensaje(QString("Valor de %1 fuera de rango (0 .. %2)!").arg(cajas[k].nombre).arg(TAlgoritmos::MaxPeso, 0, 'f', 0));
             cajas[k].edt->setFocus();
             return;
         }

@@ -58,10 +58,38 @@ protected:
     }
 };
 
+// Decades on a logarithmic axis; over a range with fewer than two of them,
+// evenly spaced values instead, so that at least three are labelled.
+class TMarcasLog : public TMarcas<QCPAxisTickerLog> {
+protected:
+    static bool PocasDecadas(const QCPRange& r)
+    {
+        return r.lower > 0 && std::floor(std::log10(r.upper)) - std::ceil(std::log10(r.lower)) < 1;
+    }
+    QVector<double> createTickVector(double paso, const QCPRange& r) override
+    {
+        if (PocasDecadas(r)) return QCPAxisTicker::createTickVector(QCPAxisTicker::getTickStep(r), r);
+        return QCPAxisTickerLog::createTickVector(paso, r);
+    }
+    int getSubTickCount(double paso) override
+    {
+        return FLineal ? QCPAxisTicker::getSubTickCount(paso) : QCPAxisTickerLog::getSubTickCount(paso);
+    }
+    void generate(const QCPRange& r, const QLocale& local, QChar formato, int precision, QVector<double>& ticks,
+                  QVector<double>* subticks, QVector<QString>* etiquetas) override
+    {
+        FLineal = PocasDecadas(r);
+        TMarcas<QCPAxisTickerLog>::generate(r, local, formato, precision, ticks, subticks, etiquetas);
+    }
+
+private:
+    bool FLineal = false;
+};
+
 QSharedPointer<QCPAxisTicker> Marcas(bool logaritmica)
 {
     if (!logaritmica) return QSharedPointer<TMarcas<QCPAxisTicker>>::create();
-    auto m = QSharedPointer<TMarcas<QCPAxisTickerLog>>::create();
+    auto m = QSharedPointer<TMarcasLog>::create();
     m->setLogBase(10);
     m->setSubTickCount(8);
     return m;
@@ -488,6 +516,12 @@ TSerie::TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titu
         FLinea = new TLinea(plot->xAxis, plot->yAxis);
         FLinea->setPen(QPen(color, 2));
         FTrazo = FLinea;
+        FBarras = new QCPErrorBars(plot->xAxis, plot->yAxis);
+        FBarras->setDataPlottable(FLinea);
+        FBarras->setPen(QPen(color, 1.5));
+        FBarras->setWhiskerWidth(7);
+        FBarras->removeFromLegend();
+        FBarras->setVisible(false);
     }
     FTrazo->setName(titulo);
     FTrazo->setVisible(false);
@@ -499,6 +533,7 @@ void TSerie::FijarActiva(bool activa)
     if (activa == FActiva) return;
     FActiva = activa;
     FTrazo->setVisible(activa);
+    if (FBarras && !activa) FBarras->setVisible(false);
     if (activa) FTrazo->addToLegend();
     else FTrazo->removeFromLegend();
     FGrafico->Redibujar();
@@ -516,10 +551,37 @@ void TSerie::PuntosCambiados(bool soloNuevos)
     FGrafico->Redibujar();
 }
 
+void TSerie::FijarCongelada(bool congelada)
+{
+    const QString nombre = congelada ? FTitulo + " (congelada)" : FTitulo;
+    if (FTrazo->name() == nombre) return;
+    FTrazo->setName(nombre);
+    FGrafico->Redibujar();
+}
+
 void TSerie::FijarTenue(bool tenue)
 {
     if (!FNube || FNube->FTenue == tenue) return;
     FNube->FTenue = tenue;
+    FGrafico->Redibujar();
+}
+
+void TSerie::FijarDispersion(const std::vector<double>& min, const std::vector<double>& max)
+{
+    QVector<double> abajo(static_cast<int>(min.size())), arriba(static_cast<int>(max.size()));
+    for (int i = 0; i < abajo.size(); i++) {
+        const double media = (FLinea->data()->constBegin() + i)->value;
+        abajo[i] = media - min[i];
+        arriba[i] = max[i] - media;
+    }
+    FBarras->setData(abajo, arriba);
+    FGrafico->Redibujar();
+}
+
+void TSerie::MostrarDispersion(bool mostrar)
+{
+    if (FBarras->visible() == mostrar) return;
+    FBarras->setVisible(mostrar);
     FGrafico->Redibujar();
 }
 
@@ -916,7 +978,7 @@ bool TGrafico::EscribirImagen(QIODevice& destino, const QString& formato)
         svg.setViewBox(QRect(QPoint(0, 0), tam));
         svg.setTitle("Vartelo");
         QCPPainter pintor(&svg);
-        Dibujar(pintor, tam, ColorPanel);
+        Dibujar(pintor, tam, Qt::white);
         return pintor.end();
     }
     if (formato == "pdf") {
@@ -926,14 +988,14 @@ bool TGrafico::EscribirImagen(QIODevice& destino, const QString& formato)
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle("Vartelo");
         QCPPainter pintor(&pdf);
-        Dibujar(pintor, tam, ColorPanel);
+        Dibujar(pintor, tam, Qt::white);
         return pintor.end();
     }
     QImage imagen(tam * 2, QImage::Format_ARGB32);
     imagen.setDevicePixelRatio(2);
     {
         QCPPainter pintor(&imagen);
-        Dibujar(pintor, tam, ColorPanel);
+        Dibujar(pintor, tam, Qt::white);
     }
     return imagen.save(&destino, "PNG");
 }

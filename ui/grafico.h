@@ -19,6 +19,7 @@ class QCPRange;
 class QIODevice;
 class QVariantAnimation;
 class QCPAbstractPlottable;
+class QCPErrorBars;
 class QCPGraph;
 class QPainter;
 class QPrinter;
@@ -50,8 +51,14 @@ public:
     // Points measured with other settings than the series now has are drawn
     // fainter.
     void FijarTenue(bool tenue);
+    // A frozen series says so in the legend.
+    void FijarCongelada(bool congelada);
     // The points of a line series, at ascending x.
     void FijarLinea(const std::vector<double>& x, const std::vector<double>& y);
+    // The smallest and largest value at each point of a mean line, drawn as
+    // whiskers in its colour when shown.
+    void FijarDispersion(const std::vector<double>& min, const std::vector<double>& max);
+    void MostrarDispersion(bool mostrar);
     int NumPuntos() const;
     // Point i: of a cloud in the order measured, of a line at ascending x.
     double X(int i) const;
@@ -71,6 +78,7 @@ private:
     TGrafico* FGrafico;
     TNube* FNube = nullptr;     // point series
     QCPGraph* FLinea = nullptr;  // line series
+    QCPErrorBars* FBarras = nullptr;  // the spread of a mean line
     QCPAbstractPlottable* FTrazo;
     bool FDePuntos;
     QString FTitulo, FDescripcion;

@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QWidgetAction>
 #include <chrono>
 #include <fstream>
 
@@ -61,19 +62,6 @@ QIcon Imagen(int i)
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Where a window of the given size goes beside the main window: on its right,
-// its left, below or above, the first side with room; otherwise at the
-// right edge of the screen.
-QPoint AlLado(const QRect& ventana, QSize tam, const QRect& pantalla)
-{
-    if (ventana.right() + tam.width() < pantalla.right()) return {ventana.right() + 1, ventana.top()};
-    if (ventana.left() - tam.width() > pantalla.left()) return {ventana.left() - tam.width(), ventana.top()};
-    const int x = std::clamp(ventana.left(), pantalla.left(), pantalla.right() - tam.width());
-    if (ventana.bottom() + tam.height() < pantalla.bottom()) return {x, ventana.bottom() + 1};
-    if (ventana.top() - tam.height() > pantalla.top()) return {x, ventana.top() - tam.height()};
-    return {pantalla.right() - tam.width(), pantalla.bottom() - tam.height()};
-}
 
 // "12 s", "2 min 5 s", "1 h 2 min": how long an iteration has been running.
 QString TextoDuracion(qint64 segundos)
@@ -142,12 +130,19 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
     connect(Chart1, &TGrafico::MenuContextual, PopupMenu1, [this](const QPoint& p) { PopupMenu1->popup(p); });
     FormCreate();
     DlgLeyes = new TDlgLeyes(this);
+    addDockWidget(Qt::BottomDockWidgetArea, DlgLeyes);
+    DlgLeyes->hide();
     DlgLeyes->FOnUsar = [this](double K, double a, double b) {
         DlgCurva->FijarCurva1(K, a, b);
         Curva1Click();
         RegistrarCurvas();
     };
-    connect(DlgLeyes, &TDlgLeyes::Cerrado, this, [this] { Leyes1->setChecked(false); });
+    connect(DlgLeyes, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        // Hidden by its close box, or shown docked again: the menu follows.
+        if (!visible && !DlgLeyes->isHidden()) return;  // only covered by another tab
+        Leyes1->setChecked(visible);
+        if (visible) ActualizarLeyes();
+    });
     connect(FPila, &QUndoStack::cleanChanged, this, &TVentPpal::ActualizarCaption);
     connect(FPila, &QUndoStack::indexChanged, this, &TVentPpal::EstadoComandos);
     Dimensionar();
@@ -175,24 +170,26 @@ QAction* TVentPpal::CrearAccion(const char* nombre, const QString& titulo, const
 
 void TVentPpal::CrearAcciones()
 {
-    ActImprimir = CrearAccion("ActImprimir", "&Imprimir..", "Principal", "Imprimir gráfico", 13);
+    ActImprimir = CrearAccion("ActImprimir", "&Imprimir…", "Principal", "Imprimir gráfico", 13);
     ActPaso = CrearAccion("ActPaso", "Paso a paso", "Animacion", "Ejecutar una iteración", 10);
     ActEjecutar = CrearAccion("ActEjecutar", "&Ejecutar", "Animacion", "Ejecutar algoritmo(s)", 0);
     ActPausar = CrearAccion("ActPausar", "&Pausar", "Animacion", "Pausar ejecución", 1);
     ActDetener = CrearAccion("ActDetener", "Detener", "Animacion", "Detener ejecución", 2);
-    ActCongelar = CrearAccion("ActCongelar", "Congelar graficos", "Congelación", "Congelar gráficos actuales", 9);
+    ActCongelar = CrearAccion("ActCongelar", "Congelar gráficos", "Congelación", "Congelar gráficos actuales", 9);
     ActDescongelar = CrearAccion("ActDescongelar", "Descongelar", "Congelación", "Suprimir gráficos congelados", 12);
-    ActOpcIni = CrearAccion("ActOpcIni", "Inicialización..", "Opciones", "Opciones de inicialización del vector", 5);
-    ActOpcPtos = CrearAccion("ActOpcPtos", "Tamaños de medida", "Opciones", "Distribución de los tamaños", 6);
-    ActNube = CrearAccion("ActNube", "Nube de puntos", "Opciones", "Nube de puntos si/no", 4);
-    ActOpcPesos = CrearAccion("ActOpcPesos", "Establecer Pesos", "Opciones", "Establecer los pesos de cada operación", 7);
+    ActOpcIni = CrearAccion("ActOpcIni", "Inicialización…", "Opciones", "Opciones de inicialización del vector", 5);
+    ActOpcPtos = CrearAccion("ActOpcPtos", "Tamaños de medida…", "Opciones", "Distribución de los tamaños", 6);
+    ActNube = CrearAccion("ActNube", "Nube de puntos", "Opciones", "Nube de puntos sí/no", 4);
+    ActOpcPesos = CrearAccion("ActOpcPesos", "Establecer Pesos…", "Opciones", "Establecer los pesos de cada operación", 7);
     ActCancelar = CrearAccion("ActCancelar", "Cancelar iteración", "Animacion",
                               "Cancelar la iteración en curso o lo que se esté guardando", 2);
     ActCopiarDatos = CrearAccion("ActCopiarDatos", "Copiar datos", "Datos",
                                  "Copiar los datos del gráfico como una tabla", -1);
-    ActExportarDatos = CrearAccion("ActExportarDatos", "Exportar datos..", "Datos",
-                                   "Guardar los datos del gráfico en un archivo CSV", -1);
-    ActGuardarImagen = CrearAccion("ActGuardarImagen", "Guardar imagen..", "Datos",
+    ActCopiarMedias = CrearAccion("ActCopiarMedias", "Copiar tabla de medias", "Datos",
+                                  "Copiar la media de cada tamaño de cada serie, una fila por tamaño", -1);
+    ActExportarDatos = CrearAccion("ActExportarDatos", "Exportar datos…", "Datos",
+                                   "Guardar los datos del gráfico, o la tabla de medias, en un archivo CSV", -1);
+    ActGuardarImagen = CrearAccion("ActGuardarImagen", "Guardar imagen…", "Datos",
                                    "Guardar el gráfico como imagen PNG, SVG o PDF", -1);
     ActAyuda = CrearAccion("ActAyuda", "Ayuda", "Principal", "Guía de uso de Vartelo", -1);
     ActNuevo = CrearAccion("ActNuevo", "Nuevo experimento", "Archivo", "Empezar un experimento nuevo", -1);
@@ -212,6 +209,7 @@ void TVentPpal::CrearAcciones()
     ActOpcIni->setShortcut(Qt::Key_F10);
     ActCancelar->setShortcut(Qt::Key_Escape);
     ActCopiarDatos->setShortcut(Qt::CTRL | Qt::Key_C);
+    ActCopiarMedias->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     ActExportarDatos->setShortcut(Qt::CTRL | Qt::Key_E);
     ActGuardarImagen->setShortcut(Qt::CTRL | Qt::Key_I);
     ActAyuda->setShortcut(Qt::Key_F1);
@@ -238,6 +236,7 @@ void TVentPpal::CrearAcciones()
     Conectar(ActAyuda, &TVentPpal::ActAyudaExecute);
     Conectar(ActOpcPesos, &TVentPpal::ActOpcPesosExecute);
     Conectar(ActCopiarDatos, &TVentPpal::ActCopiarDatosExecute);
+    Conectar(ActCopiarMedias, &TVentPpal::ActCopiarMediasExecute);
     Conectar(ActExportarDatos, &TVentPpal::ActExportarDatosExecute);
     Conectar(ActGuardarImagen, &TVentPpal::ActGuardarImagenExecute);
     Conectar(ActCongelar, &TVentPpal::ActCongelarExecute);
@@ -256,7 +255,7 @@ void TVentPpal::CrearAcciones()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Curva1 = PopupMenu1->addAction("&Curva..");
+    Curva1 = PopupMenu1->addAction("&Curva…");
     Curva1->setObjectName("Curva1");
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName("N1");
@@ -268,11 +267,13 @@ void TVentPpal::CrearAcciones()
     N3D1->setObjectName("N3D1");
     EscalaLog1 = PopupMenu1->addAction("Escala logarítmica");
     EscalaLog1->setObjectName("EscalaLog1");
+    ActMinMax = PopupMenu1->addAction("Mostrar mínimo y máximo");
+    ActMinMax->setObjectName("ActMinMax");
     Leyes1 = PopupMenu1->addAction("Ajuste de leyes");
     Leyes1->setObjectName("Leyes1");
-    for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, Leyes1}) a->setCheckable(true);
+    for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, ActMinMax, Leyes1}) a->setCheckable(true);
     PopupMenu1->addSeparator()->setObjectName("N2");
-    PopupMenu1->addActions({ActCopiarDatos, ActExportarDatos, ActGuardarImagen});
+    PopupMenu1->addActions({ActCopiarDatos, ActCopiarMedias, ActExportarDatos, ActGuardarImagen});
     PopupMenu1->addSeparator()->setObjectName("N3");
     PopupMenu1->addActions({ActNuevo, ActAbrir});
     Recientes1 = PopupMenu1->addMenu("Experimentos recientes");
@@ -291,6 +292,7 @@ void TVentPpal::CrearAcciones()
     Conectar(Mostrarmedia1, &TVentPpal::Mostrarmedia1Click);
     Conectar(N3D1, &TVentPpal::N3D1Click);
     Conectar(EscalaLog1, &TVentPpal::EscalaLog1Click);
+    Conectar(ActMinMax, &TVentPpal::ActMinMaxExecute);
     Conectar(Leyes1, &TVentPpal::Leyes1Click);
 }
 
@@ -343,15 +345,29 @@ void TVentPpal::CrearBarra()
     ToolBar1->addWidget(ToolButton15);
     Separador();
 
-    lisAlgs = new QListWidget(ToolBar1);
+    // The algorithms as a drop-down check list: all fourteen at a glance, each
+    // with its check mark; the button says which are checked.
+    btnAlgs = new QToolButton(ToolBar1);
+    btnAlgs->setObjectName("btnAlgs");
+    btnAlgs->setToolTip("Algoritmo(s)");
+    btnAlgs->setPopupMode(QToolButton::InstantPopup);
+    btnAlgs->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* menuAlgs = new QMenu(btnAlgs);
+    menuAlgs->setObjectName("menuAlgs");
+    lisAlgs = new QListWidget(menuAlgs);
     lisAlgs->setObjectName("lisAlgs");
     lisAlgs->setToolTip("Algoritmo(s)");
-    lisAlgs->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    lisAlgs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lisAlgs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lisAlgs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lisAlgs->setUniformItemSizes(true);
-    lisAlgs->setFrameShape(QFrame::Box);
-    ToolBar1->addWidget(lisAlgs);
+    lisAlgs->setFrameShape(QFrame::NoFrame);
+    auto* lista = new QWidgetAction(menuAlgs);
+    lista->setDefaultWidget(lisAlgs);
+    menuAlgs->addAction(lista);
+    // The keys go to the list: arrows to move, space to check.
+    connect(menuAlgs, &QMenu::aboutToShow, lisAlgs, [this] { lisAlgs->setFocus(); });
+    btnAlgs->setMenu(menuAlgs);
+    ToolBar1->addWidget(btnAlgs);
     Separador();
 
     lisMedida = new QComboBox(ToolBar1);
@@ -397,9 +413,8 @@ QString TVentPpal::TextoPanel(int i) const { return FPaneles[i]->text(); }
 // far as the screen allows.
 void TVentPpal::Dimensionar()
 {
-    const int marco = 2 * lisAlgs->frameWidth();
-    lisAlgs->setFixedSize(lisAlgs->sizeHintForColumn(0) + lisAlgs->verticalScrollBar()->sizeHint().width() + marco + 4,
-                          lisAlgs->sizeHintForRow(0) + marco);
+    lisAlgs->setFixedSize(lisAlgs->sizeHintForColumn(0) + 8, lisAlgs->sizeHintForRow(0) * lisAlgs->count() + 4);
+    btnAlgs->setFixedWidth(lisAlgs->width() + 24);
     const QFontMetrics fm(FPaneles[0]->font());
     FPaneles[0]->setMinimumWidth(fm.horizontalAdvance("Iteración: 000000") + 16);
     FPaneles[1]->setMinimumWidth(fm.horizontalAdvance("N = 10000000") + 16);
@@ -425,7 +440,7 @@ void TVentPpal::FormCreate()
         item->setCheckState(Qt::Unchecked);
     }
     lisAlgs->setCurrentRow(0);
-    lisAlgs->setFocus();
+    btnAlgs->setFocus();
     for (int s = 0; s < MaxSeries; s++) Chart1->Serie(s)->FijarPuntos(&FDoc.FSeries[s].puntos);
     FReloj = new QTimer(this);
     FReloj->setInterval(200);
@@ -466,7 +481,7 @@ void TVentPpal::closeEvent(QCloseEvent* evento)
         FExperimento->Cancelar();
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{DlgCurva, DlgLeyes, FAyuda})
+    for (QWidget* w : std::initializer_list<QWidget*>{DlgCurva, FAyuda})
         if (w) w->hide();
     evento->accept();
 }
@@ -502,6 +517,7 @@ void TVentPpal::Refrescar()
         for (int i = 0; i < lisAlgs->count(); i++)
             lisAlgs->item(i)->setCheckState(std::count(sel.begin(), sel.end(), i) ? Qt::Checked : Qt::Unchecked);
     }
+    ActualizarBotonAlgs();
     lisMedida->setCurrentIndex(FDoc.FAjustes.medida);
     ActNube->setChecked(FDoc.FAjustes.nube);
     ActNube->setIcon(Imagen(FDoc.FAjustes.nube ? 4 : 3));
@@ -511,6 +527,7 @@ void TVentPpal::Refrescar()
     Mostrarmedia1->setChecked(v.medias);
     N3D1->setChecked(v.vista3D);
     EscalaLog1->setChecked(v.escalaLog);
+    ActMinMax->setChecked(v.minMax);
     if (Chart1->Vista3D() != v.vista3D) Chart1->FijarVista3D(v.vista3D);
     if (Chart1->EscalaLog() != v.escalaLog) Chart1->FijarEscalaLog(v.escalaLog);
     RefrescarSeries();
@@ -538,8 +555,11 @@ void TVentPpal::RefrescarSeries()
         puntos->FijarActiva(s < numSeries);
         puntos->FijarEstilo(FDoc.FVista.puntos ? psSmallDot : puntos->EstiloInicial());
         puntos->FijarTenue(s >= FDoc.FNumCong && s < numSeries && FDoc.Desfasada(s - FDoc.FNumCong + 1));
+        puntos->FijarCongelada(s < FDoc.FNumCong);
+        media->FijarCongelada(s < FDoc.FNumCong);
         ActualizarMedia(s);
         media->FijarActiva(s < numSeries && FDoc.FVista.medias);
+        media->MostrarDispersion(s < numSeries && FDoc.FVista.minMax);
         const QString descripcion = Q(FDoc.DescripcionPuntos(s, Decimal()));
         puntos->FijarDescripcion(descripcion);
         media->FijarDescripcion(descripcion + " (media)");
@@ -552,13 +572,19 @@ void TVentPpal::RefrescarSeries()
 void TVentPpal::ActualizarMedia(int s)
 {
     const TSerieDoc& serie = FDoc.FSeries[s];
-    std::vector<double> x, y;
+    std::vector<double> x, y, min, max;
     if (s < FDoc.FNumCong + FDoc.FNumSel)
         for (std::size_t j = 0; j < serie.estad.size(); j++) {
+            const TEstadistica& e = serie.estad[j];
             x.push_back(serie.medidoCon.tams[j]);
-            y.push_back(serie.estad[j].Media());
+            y.push_back(e.Media());
+            // Where nothing was measured there is no spread to show.
+            min.push_back(e.cuenta > 0 ? e.min : 0);
+            max.push_back(e.cuenta > 0 ? e.max : 0);
         }
-    Chart1->Serie(TGrafico::SerieMedia(s))->FijarLinea(x, y);
+    TSerie* media = Chart1->Serie(TGrafico::SerieMedia(s));
+    media->FijarLinea(x, y);
+    media->FijarDispersion(min, max);
 }
 
 // One line per series: frozen as saved, live as the next iteration measures;
@@ -613,6 +639,7 @@ void TVentPpal::EstadoComandos()
     ActCancelar->setEnabled(midiendo || escribiendo);
     ActCongelar->setEnabled(haySeleccion && !FEjecutando);
     ActDescongelar->setEnabled(CongeladasVistas() > 0 && !FEjecutando);
+    btnAlgs->setEnabled(!FEjecutando);
     lisAlgs->setEnabled(!FEjecutando);
     lisMedida->setEnabled(!FEjecutando);
     ActNube->setEnabled(!FEjecutando);
@@ -865,6 +892,18 @@ void TVentPpal::ActNubeExecute()
 // During an iteration the new check marks wait for its end; otherwise they
 // make the live series at once. Over the limit of nine the new mark is taken
 // back.
+// The button of the list names the algorithms checked, as far as it has room.
+void TVentPpal::ActualizarBotonAlgs()
+{
+    QStringList nombres;
+    for (int i = 0; i < lisAlgs->count(); i++)
+        if (lisAlgs->item(i)->checkState() == Qt::Checked) nombres << lisAlgs->item(i)->text().remove("Ordenación ");
+    const QString texto = nombres.isEmpty() ? QString("Elija algoritmos") : nombres.join(", ");
+    const int ancho = btnAlgs->width() - 26;
+    btnAlgs->setText(btnAlgs->fontMetrics().elidedText(texto, Qt::ElideRight, std::max(ancho, 40)));
+    btnAlgs->setToolTip(nombres.isEmpty() ? "Algoritmo(s)" : "Algoritmo(s): " + nombres.join(", "));
+}
+
 void TVentPpal::lisAlgsClickCheck(QListWidgetItem* item)
 {
     std::vector<int> marcados;
@@ -949,19 +988,16 @@ void TVentPpal::EscalaLog1Click()
     Aplicar(std::make_unique<TCambioVista>(EscalaLog1->text().toStdString(), v));
 }
 
+void TVentPpal::ActMinMaxExecute()
+{
+    TVistaDoc v = FDoc.FVista;
+    v.minMax = ActMinMax->isChecked();
+    Aplicar(std::make_unique<TCambioVista>(ActMinMax->text().toStdString(), v));
+}
+
 void TVentPpal::Leyes1Click()
 {
-    if (!Leyes1->isChecked()) {
-        DlgLeyes->hide();
-        return;
-    }
-    if (!DlgLeyes->isVisible()) {
-        DlgLeyes->show();
-        ActualizarLeyes();
-        DlgLeyes->move(AlLado(frameGeometry(), DlgLeyes->frameGeometry().size(), screen()->availableGeometry()));
-        return;
-    }
-    DlgLeyes->show();
+    DlgLeyes->setVisible(Leyes1->isChecked());
     ActualizarLeyes();
 }
 
@@ -970,7 +1006,7 @@ void TVentPpal::Leyes1Click()
 // stretch is not the size of its points.
 void TVentPpal::ActualizarLeyes()
 {
-    if (!DlgLeyes || !DlgLeyes->isVisible()) return;
+    if (!DlgLeyes || DlgLeyes->isHidden()) return;
     std::vector<TDlgLeyes::TSerieMedias> series;
     for (int s = 0; s < FDoc.FNumCong + FDoc.FNumSel; s++) {
         TDlgLeyes::TSerieMedias m{Q(FDoc.DescripcionPuntos(s, Decimal())), {}, {}};
@@ -1045,17 +1081,33 @@ void TVentPpal::ActCopiarDatosExecute()
         [texto](const QString&) { QGuiApplication::clipboard()->setText(QString::fromStdString(*texto)); });
 }
 
+void TVentPpal::ActCopiarMediasExecute()
+{
+    std::string texto;
+    EscribirTablaMedias({Instantanea(), FDoc.FVista.minMax, '\t', Decimal()}, [&](const char* d, std::size_t n) {
+        texto.append(d, n);
+        return true;
+    });
+    QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
+}
+
+// Every value, or the table of means, as the file dialog's choice says.
 void TVentPpal::ActExportarDatosExecute()
 {
-    const QString ruta = PedirArchivo(this, "Exportar datos", "Datos separados por comas (*.csv)", "csv");
+    int filtro = 0;
+    const QString ruta = PedirArchivo(this, "Exportar datos",
+                                      "Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv)", "csv", false, &filtro);
     if (ruta.isEmpty()) return;
-    const TTabla t{Instantanea(), FDoc.FVista.medias, CurvasVisibles(), SeparadorCsv().toLatin1(), Decimal()};
+    const char separador = SeparadorCsv().toLatin1();
+    const TTabla t{Instantanea(), FDoc.FVista.medias, CurvasVisibles(), separador, Decimal()};
+    const TTablaMedias medias{t.doc, FDoc.FVista.minMax, separador, Decimal()};
     Escribir(
         "Exportando «" + QFileInfo(ruta).fileName() + "»",
-        [ruta, t](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
+        [ruta, t, medias, filtro](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             return GuardarArchivo(ruta, [&](const TSalida& salida) {
                 // With the byte-order mark, spreadsheets read the accents.
-                return salida("\xEF\xBB\xBF", 3) && EscribirTabla(t, salida, Avance(parar, avance));
+                if (!salida("\xEF\xBB\xBF", 3)) return false;
+                return filtro == 1 ? EscribirTablaMedias(medias, salida) : EscribirTabla(t, salida, Avance(parar, avance));
             });
         },
         [](const QString& error) {
@@ -1094,6 +1146,8 @@ void TVentPpal::ActImprimirExecute()
 // ---------------------------------------------------------------------------
 // Settings dialogs
 
+// A refused parameter leaves the dialog showing what is in use, for the
+// next time it opens.
 void TVentPpal::ActOpcIniExecute()
 {
     if (DlgOpcIni->exec() != QDialog::Accepted) return;
@@ -1101,12 +1155,14 @@ void TVentPpal::ActOpcIniExecute()
     double param = -1.0;
     if (tipo == tiAzarRango || tipo == tiCasiOrdenado) {
         const QString texto = (tipo == tiAzarRango ? DlgOpcIni->edtRan : DlgOpcIni->edtElemDes)->text();
-        if (!LeerReal(texto, param)) {
-            MostrarMensaje("Error: Valor introducido no es un número!");
-            return;
-        }
-        if (tipo == tiCasiOrdenado && (param < 0.0 || param > 100.0)) {
-            MostrarMensaje("Error: Valor debe estar en el rango 0.0 .. 100.0");
+        const double tope = tipo == tiAzarRango ? TAlgoritmos::MaxFactor : 100.0;
+        const double suelo = tipo == tiAzarRango ? -TAlgoritmos::MaxFactor : 0.0;
+        const bool numero = LeerRealFlexible(texto, param);
+        if (!numero || param < suelo || param > tope) {
+            MostrarMensaje(!numero ? "Error: Valor introducido no es un número!"
+                           : tipo == tiAzarRango ? "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0"
+                                                 : "Error: Valor debe estar en el rango 0.0 .. 100.0");
+            DlgOpcIni->Mostrar(FDoc.FAjustes.tipoIni, FDoc.FAjustes.paramIni);
             return;
         }
     }

@@ -35,6 +35,7 @@ public:
     ~TVentPpal() override;
 
     QToolBar* ToolBar1;
+    QToolButton* btnAlgs;   // opens lisAlgs
     QListWidget* lisAlgs;
     QComboBox* lisMedida;
     QLabel* Label3;
@@ -56,6 +57,7 @@ public:
     QAction* ActOpcPesos;
     QAction* ActCancelar;
     QAction* ActCopiarDatos;
+    QAction* ActCopiarMedias;
     QAction* ActExportarDatos;
     QAction* ActGuardarImagen;
     QAction* ActAyuda;
@@ -72,6 +74,7 @@ public:
     QAction* Mostrarmedia1;
     QAction* N3D1;
     QAction* EscalaLog1;
+    QAction* ActMinMax;
     QAction* Leyes1;
     QAction* Ayuda1;
     QMenu* Recientes1;
@@ -97,6 +100,7 @@ public:
     void ActOpcPtosExecute();
     void ActOpcPesosExecute();
     void ActCopiarDatosExecute();
+    void ActCopiarMediasExecute();
     void ActExportarDatosExecute();
     void ActGuardarImagenExecute();
     void ActAyudaExecute();
@@ -110,6 +114,7 @@ public:
     void Mostrarmedia1Click();
     void N3D1Click();
     void EscalaLog1Click();
+    void ActMinMaxExecute();
     void Leyes1Click();
     void Curva1Click();
 
@@ -176,6 +181,7 @@ private:
     // Everything on screen from the document.
     void Refrescar();
     void RefrescarSeries();
+    void ActualizarBotonAlgs();
     void ActualizarMedia(int s);
     void ActualizarTitulo();
     void EstadoComandos();
