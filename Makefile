@@ -3,8 +3,8 @@
 
 BUILD ?= build
 # The engine and the experiment with their tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the engine's fuzzer (clang): both part of
-# `make test`.
+# UndefinedBehaviorSanitizer, and the fuzzers of the engine, of the experiment
+# files and of the model's arithmetic (clang): both part of `make test`.
 SAN_BUILD ?= build-san
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SEGUNDOS ?= 60
@@ -62,7 +62,7 @@ test: build $(SAN_BUILD)/CMakeCache.txt $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The fuzzer alone, for as long as FUZZ_SEGUNDOS says: make fuzz FUZZ_SEGUNDOS=600.

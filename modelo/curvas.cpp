@@ -56,6 +56,7 @@ double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const std::vecto
                 const std::vector<TEstadistica>& estad)
 {
     const int numTams = static_cast<int>(tams.size());
+    if (numTams == 0 && modo != mkManual) throw EVartelo("No hay tamaños de medida: K no se puede ajustar!");
     switch (modo) {
     case mkAutoMin: {
         double k = 1e10;  // also caps the fitted K

@@ -13,22 +13,28 @@ const std::vector<TLey>& Leyes()
 
 namespace {
 
-// K minimising the relative errors (y - K f) / y, and their RMS.
+// K minimising the relative errors (y - K f) / y, and their RMS. The ratios
+// f / y are taken on logarithms and scaled by the largest, so that no sum
+// overflows: the error does not depend on their scale.
 TAjusteLey Comparar(int ley, const std::vector<double>& n, const std::vector<double>& y)
 {
     const TLey& l = Leyes()[ley];
-    double suma = 0, suma2 = 0;
     std::vector<double> q(n.size());
-    for (std::size_t i = 0; i < n.size(); i++) {
-        q[i] = std::pow(n[i], l.a) * std::pow(std::log2(n[i]), l.b) / y[i];
-        suma += q[i];
-        suma2 += q[i] * q[i];
+    for (std::size_t i = 0; i < n.size(); i++)
+        q[i] = l.a * std::log(n[i]) + (l.b == 0 ? 0 : l.b * std::log(std::log2(n[i]))) - std::log(y[i]);
+    const double escala = *std::max_element(q.begin(), q.end());
+    double suma = 0, suma2 = 0;
+    for (double& qi : q) {
+        qi = std::exp(qi - escala);
+        suma += qi;
+        suma2 += qi * qi;
     }
     TAjusteLey r;
     r.ley = ley;
-    r.k = suma / suma2;
+    const double k = suma / suma2;
+    r.k = k * std::exp(-escala);
     double e2 = 0;
-    for (double qi : q) e2 += (1 - r.k * qi) * (1 - r.k * qi);
+    for (double qi : q) e2 += (1 - k * qi) * (1 - k * qi);
     r.error = std::sqrt(e2 / q.size());
     return r;
 }

@@ -16,6 +16,13 @@ QString TextoReal(double valor, int decimales)
 
 namespace {
 
+// An infinity as the reader writes it; nothing for what is not a number.
+QString NoFinito(double v)
+{
+    if (std::isnan(v)) return "";
+    return v > 0 ? QString(QChar(0x221E)) : QLocale().negativeSign() + QChar(0x221E);
+}
+
 // How the locale groups the digits of an integer part: not at all, from five
 // digits on, or from four.
 int DigitosMinimosDeGrupo(const QLocale& local)
@@ -37,6 +44,7 @@ QString Superindice(int exponente)
 QString PotenciaDeDiez(double v)
 {
     if (v == 0) return "0";
+    if (!std::isfinite(v)) return NoFinito(v);
     int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
     double m = v / std::pow(10.0, e);
     m = std::round(m * 1e5) / 1e5;
@@ -60,6 +68,7 @@ int Decimales(double v)
 
 QString TextoAgrupado(double valor, int decimales)
 {
+    if (!std::isfinite(valor)) return NoFinito(valor);
     const QLocale local;
     QString texto = TextoReal(std::fabs(valor), decimales);
     const int punto = decimales > 0 ? static_cast<int>(texto.indexOf(local.decimalPoint())) : static_cast<int>(texto.size());
@@ -76,6 +85,7 @@ QStringList EtiquetasEje(const std::vector<double>& marcas)
     double mayor = 0;
     int decimales = 0;
     for (double m : marcas) {
+        if (!std::isfinite(m)) continue;
         mayor = std::max(mayor, std::fabs(m));
         decimales = std::max(decimales, Decimales(m));
     }

@@ -259,8 +259,11 @@ TEST_F(Ajuste, CasosLimite)
     EXPECT_EQ(Mensaje([&] { K(mkAutoMin, false, 1); }), "Error de coma flotante: división por cero!");
     estad.resize(5);
     EXPECT_EQ(Mensaje([&] { K(mkAutoMin); }), "Indice de tamaño fuera de rango!");
-    tams.clear();
+    estad.clear();
     EXPECT_EQ(Mensaje([&] { K(mkAutoMed); }), "Indice de tamaño fuera de rango!");
+    tams.clear();
+    for (TModoK modo : {mkAutoMin, mkAutoMax, mkAutoMed})
+        EXPECT_EQ(Mensaje([&] { K(modo); }), "No hay tamaños de medida: K no se puede ajustar!");
 }
 
 // ---------------------------------------------------------------------------
@@ -338,6 +341,10 @@ TEST(AjusteDeLeyes, DatosInsuficientesYCeros)
     EXPECT_TRUE(ceros.ceros);
     EXPECT_FALSE(ceros.suficiente);
     EXPECT_FALSE(AjustarLeyes({1e308 * 10, 2, 3, 4}, {1, 1e308 * 10, 3, 4}).suficiente);
+    // Means at the edge of a double still give every error as a number.
+    const TAjuste enorme = AjustarLeyes({1e300, 1e301, 1e302}, {1e-300, 1e-310, 1e308});
+    EXPECT_TRUE(enorme.suficiente);
+    EXPECT_FALSE(std::isnan(enorme.mejor.error) || std::isnan(enorme.segunda.error));
 }
 
 // Growth that no law of the list follows: the best is more than 10 % off,

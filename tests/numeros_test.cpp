@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cmath>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -58,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, Eje, testing::Values(
     CasoEje{"C", {1, 10, 100, 1000, 1e4, 1e5, 1e6}, {"1·10⁰", "1·10¹", "1·10²", "1·10³", "1·10⁴", "1·10⁵", "1·10⁶"}},
     CasoEje{"C", {0.1, 1, 10}, {"0.1", "1.0", "10.0"}},
     CasoEje{"es_ES", {3.1e10}, {"3,1·10¹⁰"}},
+    // An infinity read off a curve past the range of a double.
+    CasoEje{"es_ES", {0, 5e5, HUGE_VAL}, {"0", "5·10⁵", "∞"}},
+    CasoEje{"C", {-HUGE_VAL, 0, 10}, {"-∞", "0", "10"}},
     CasoEje{"C", {1e-3, 1e6}, {"1·10⁻³", "1·10⁶"}}));
 
 TEST(Numeros, Agrupados)
