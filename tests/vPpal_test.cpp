@@ -681,6 +681,10 @@ private slots:
         w.v->ActCopiarDatos->trigger();
         QVERIFY(Esperar(w));
         QCOMPARE(QGuiApplication::clipboard()->text(), texto);
+        // The table of means: a row per size, a column per series.
+        w.v->ActCopiarMedias->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString("N\tAlg. 1: Ordenación Inserción [Comp ORD]\n10\t9\n20\t19\n30\t29\n"));
     }
 
     // Chosen in the file dialog, a CSV file in UTF-8; a place that cannot be
