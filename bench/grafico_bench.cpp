@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <random>
+#include <sys/resource.h>
 
 #include <qcustomplot.h>
 
@@ -17,6 +18,7 @@
 #include "archivo.h"
 #include "cambios.h"
 #include "datos.h"
+#include "dEjecucion.h"
 #include "grafico.h"
 #include "memoria.h"
 #include "ventana.h"
@@ -381,6 +383,97 @@ BENCHMARK(LeyesY3D)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportarCsv)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(VeintiunPasos)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(EjecucionContinua)->Arg(0)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
+
+namespace {
+
+// The window of one run with nine algorithms on 256 keys (the two-thirds
+// sort on 64), at the size a 1024 × 768 screen leaves it.
+struct TNueveEjecuciones {
+    TVentanas w;
+    TNueveEjecuciones()
+    {
+        for (int a : {0, 1, 2, 3, 6, 7, 11, 12, 13}) Marcar(w.v, a);
+        w.v->ActVerEjecucion->trigger();
+        DlgEjecucion->resize(1008, 700);
+        DlgEjecucion->spnTam->setValue(256);
+        if (!QTest::qWaitForWindowExposed(DlgEjecucion)) std::abort();
+    }
+};
+
+// Counts the paints of a widget: the frames it shows.
+class TCuadros : public QObject {
+public:
+    int cuadros = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        cuadros += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+double SegundosDeProcesador()
+{
+    rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+// A new vector: the nine runs recorded and their panels made and painted.
+void PrepararEjecuciones(benchmark::State& estado)
+{
+    TNueveEjecuciones n;
+    for (auto _ : estado) {
+        DlgEjecucion->btnNuevoVector->click();
+        DlgEjecucion->repaint();
+    }
+    estado.counters["pasos"] = DlgEjecucion->Carrera().NumPasos();
+}
+
+// The scrubber moved to a step anywhere, and the nine panels painted.
+void SaltarAUnPaso(benchmark::State& estado)
+{
+    TNueveEjecuciones n;
+    std::mt19937 azar(5);
+    double peor = 0;
+    for (auto _ : estado) {
+        QElapsedTimer t;
+        t.start();
+        DlgEjecucion->sldPaso->setValue(std::uniform_int_distribution<int>(0, DlgEjecucion->Carrera().NumPasos())(azar));
+        DlgEjecucion->repaint();
+        peor = std::max(peor, t.nsecsElapsed() / 1e6);
+    }
+    estado.counters["peor_ms"] = peor;
+}
+
+// Played at 10 000 operations a second for three seconds: the frames each
+// panel showed per second, and how many cores were busy meanwhile.
+void Reproducir(benchmark::State& estado)
+{
+    TNueveEjecuciones n;
+    TCuadros cuadros;
+    DlgEjecucion->Paneles()[0]->findChild<QWidget*>("Barras")->installEventFilter(&cuadros);
+    DlgEjecucion->sldVelocidad->setValue(DlgEjecucion->sldVelocidad->maximum());
+    double segundos = 0, procesador = 0;
+    for (auto _ : estado) {
+        const double antes = SegundosDeProcesador();
+        QElapsedTimer t;
+        t.start();
+        DlgEjecucion->Reproducir(true);
+        QTest::qWait(3000);
+        DlgEjecucion->Reproducir(false);
+        segundos = t.nsecsElapsed() / 1e9;
+        procesador = SegundosDeProcesador() - antes;
+    }
+    estado.counters["cuadros_por_s"] = cuadros.cuadros / segundos;
+    estado.counters["nucleos"] = procesador / segundos;
+    estado.counters["paso"] = DlgEjecucion->Paso();
+}
+
+BENCHMARK(PrepararEjecuciones)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaltarAUnPaso)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reproducir)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

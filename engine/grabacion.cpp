@@ -13,7 +13,7 @@ TEjecucion::TEjecucion(int a, const std::vector<Clave>& claves) : FAlg(a)
     TEstadoEjecucion e;
     e.V.push_back(TAlgoritmos::Centinela);
     e.V.insert(e.V.end(), claves.begin(), claves.end());
-    e.A.assign(n + 1, 0);
+    e.A.assign(n + 1, TAlgoritmos::Centinela);
     {
         std::vector<Clave> V = e.V, A = e.A;
         Ordenar<TGrabar>(a, n, V.data(), A.data(), &FOps);
@@ -51,6 +51,7 @@ void TEjecucion::Aplicar(TEstadoEjecucion& e, const TOperacion& op)
         break;
     case opTomar:
         e.tomada = e.V[op.a];
+        e.hayTomada = true;
         e.cuentas.mov += op.cuenta;
         break;
     case opAAux:

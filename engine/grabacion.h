@@ -38,8 +38,9 @@ struct TPendiente {
 // Where a run stands after some of its operations.
 struct TEstadoEjecucion {
     int paso = 0;                // operations done
-    std::vector<Clave> V, A;     // elements 0..n; element 0 the sentinel
+    std::vector<Clave> V, A;     // elements 0..n; V[0] the sentinel, as every A[k] not yet written
     Clave tomada = 0;            // the key held aside
+    bool hayTomada = false;      // since a key was first held aside
     TCuentas cuentas;            // as the engine's counters hold them
     std::vector<TPendiente> pendientes;  // outermost first
     bool operator==(const TEstadoEjecucion&) const = default;

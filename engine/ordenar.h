@@ -7,6 +7,10 @@
 #include "rapida.h"
 #include "seleccion.h"
 
+// The two that the animation of a run treats apart: merge sort has an
+// auxiliary vector, the two-thirds sort runs on short vectors only.
+constexpr int AlgFusion = 6, AlgDosTercios = 13;
+
 // The recursive sorts, called as (1, n, 1).
 constexpr bool EsRecursivo(int a) { return a >= 6 && a != 12; }
 

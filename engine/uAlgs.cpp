@@ -297,16 +297,24 @@ bool TAlgoritmos::Ordenado(int n) const
     return i >= n;
 }
 
-double TAlgoritmos::ValorMedida() const
+std::vector<Clave> TAlgoritmos::Generar(int n)
 {
-    switch (FMedida) {
-    case mComparaciones: return static_cast<double>(FNumComp);
-    case mMovimientos: return static_cast<double>(FNumMov);
-    case mLlamadas: return static_cast<double>(FNumLlam);
-    case mPendientes: return static_cast<double>(FMaxPend);
+    if (n < 0 || n > MaxTam) throw EVartelo("El tamaño no puede pasar de 10000000!");
+    Alargar(n);
+    GenerarVector(n);
+    return {FVector.begin() + 1, FVector.begin() + n + 1};
+}
+
+double TAlgoritmos::Valor(const TCuentas& c, TMedida medida, const std::array<double, 3>& pesos)
+{
+    switch (medida) {
+    case mComparaciones: return static_cast<double>(c.comp);
+    case mMovimientos: return static_cast<double>(c.mov);
+    case mLlamadas: return static_cast<double>(c.llam);
+    case mPendientes: return static_cast<double>(c.pend);
     default: {
-        const double suma = (static_cast<double>(FNumComp) * FPesoComp + static_cast<double>(FNumMov) * FPesoMov)
-                            + static_cast<double>(FNumLlam) * FPesoLlam;
+        const double suma = (static_cast<double>(c.comp) * pesos[0] + static_cast<double>(c.mov) * pesos[1])
+                            + static_cast<double>(c.llam) * pesos[2];
         // Infinite weights, or weights too large for the counts, give no number.
         if (!std::isfinite(suma)) throw EVartelo("Desbordamiento de coma flotante en la suma ponderada!");
         return suma;
@@ -326,7 +334,7 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
     if (FMedida == mTiempo) tiempo = Cronometrar(a, tam);
     else Ordenar(a, tam);
     if (!Ordenado(tam)) throw EVartelo("Algoritmo erroneo: Vector no ordenado!");
-    const double v = FMedida == mTiempo ? tiempo : ValorMedida();
+    const double v = FMedida == mTiempo ? tiempo : Valor({FNumComp, FNumMov, FNumLlam, FMaxPend}, FMedida, Pesos());
     n = tam;
     valor = v;
 }

@@ -58,6 +58,10 @@ public:
     void Medir(int a, int i, double& n, double& valor);
     // The counts of algorithm a on the given keys, which it leaves sorted.
     TCuentas Contar(int a, std::vector<Clave>& claves);
+    // n keys made as Medir makes them, with the initialisation in use.
+    std::vector<Clave> Generar(int n);
+    // What a measure other than the time gives for these counts.
+    static double Valor(const TCuentas& c, TMedida medida, const std::array<double, 3>& pesos);
     void FijarInicializacion(TTipoIni tipo, double param);
     void FijarMedida(TMedida medida, double pesoComp, double pesoMov, double pesoLlam);
     int NumTams() const { return static_cast<int>(FTams.size()); }
@@ -126,5 +130,4 @@ private:
     // until at least a millisecond has passed.
     double Cronometrar(int a, int n);
     bool Ordenado(int n) const;
-    double ValorMedida() const;
 };

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,8 +30,10 @@ QStringList Recortados(QWidget* raiz)
         if (!w->isVisibleTo(raiz)) continue;
         const QFontMetrics fm = w->fontMetrics();
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().trimmed().isEmpty()) {
+            // A label that names its box shows its mnemonic underlined, not as "&".
+            const QString texto = l->buddy() ? QString(l->text()).remove(QRegularExpression("&(?!&)")) : l->text();
             int mayor = 0;
-            for (const QString& linea : l->text().split('\n')) mayor = std::max(mayor, fm.horizontalAdvance(linea));
+            for (const QString& linea : texto.split('\n')) mayor = std::max(mayor, fm.horizontalAdvance(linea));
             if (mayor > l->contentsRect().width() - 2 * l->margin()) Mal(w, l->text());
         } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolButton*>(w)) {
             if (!b->text().isEmpty() && b->width() < b->sizeHint().width()) Mal(w, b->text());
@@ -114,6 +118,19 @@ private slots:
         Paso(w);
         v->Leyes1->trigger();
         SIN_RECORTES(Recortados(DlgLeyes));
+
+        // Nine runs of 256 keys, finished, in the room a 1024 × 768 screen leaves.
+        for (int a : {1, 2, 3, 4, 5, 7, 12}) Marcar(v, a);
+        v->ActVerEjecucion->trigger();
+        DlgEjecucion->spnTam->setValue(256);
+        DlgEjecucion->btnFin->click();
+        DlgEjecucion->resize(1008, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(DlgEjecucion));
+        QTest::qWait(50);  // the panels lay their counters out for the width they got
+        // The box of a long vector scrolls, as any box does.
+        SIN_RECORTES(Recortados(DlgEjecucion).filter(QRegularExpression("^(?!edtVector:)")));
+        QVERIFY2(DlgEjecucion->width() <= 1008 && DlgEjecucion->height() <= 700, qPrintable(QString("%1x%2").arg(DlgEjecucion->width()).arg(DlgEjecucion->height())));
+        DlgEjecucion->close();
 
         QStringList malos;
         for (auto [dialogo, accion] : {std::pair<QWidget*, QAction*>{DlgOpcIni, v->ActOpcIni},

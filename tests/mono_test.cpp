@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <random>
 
 #include "ventana.h"
@@ -69,7 +70,8 @@ class TPruebaMono : public QObject {
             for (double x : {CurvaDoc(c).K, CurvaDoc(c).a, CurvaDoc(c).b, CurvaDoc(c).maxK}) QVERIFY(std::isfinite(x));
         const QStringList titulo = Titulo(v);
         if (titulo != QStringList{""}) QCOMPARE(titulo.size(), vivos);
-        for (const QString& m : r.textos) QVERIFY2(Mensajes.contains(m), qPrintable(m));
+        // A typed vector's message names the entry it refuses.
+        for (const QString& m : r.textos) QVERIFY2(Mensajes.contains(m) || m.startsWith("Vector: «"), qPrintable(m));
     }
 
     void Curva()
@@ -135,7 +137,7 @@ class TPruebaMono : public QObject {
     {
         TVentPpal* v = w.v;
         FAcciones++;
-        switch (Azar(12)) {
+        switch (Azar(13)) {
         case 0:
         case 1:
             if (v->lisAlgs->isEnabled()) {
@@ -170,9 +172,38 @@ class TPruebaMono : public QObject {
             if (a->isEnabled()) a->trigger();
             break;
         }
+        case 11: Ejecucion(v); break;
         default:
             if (v->ActEjecutar->isEnabled()) Ejecutar(w);
             break;
+        }
+    }
+
+    // The window of one run: opened, closed, stepped, played, given a vector
+    // or a size, also in the middle of measurements.
+    void Ejecucion(TVentPpal* v)
+    {
+        if (!DlgEjecucion->isVisible() || Azar(6) == 0) {
+            if (DlgEjecucion->isVisible()) DlgEjecucion->close();
+            else v->ActVerEjecucion->trigger();
+            return;
+        }
+        switch (Azar(5)) {
+        case 0: DlgEjecucion->IrA(Azar(DlgEjecucion->Carrera().NumPasos() + 3) - 1); break;
+        case 1: DlgEjecucion->btnPlay->click(); break;
+        case 2: DlgEjecucion->spnTam->setValue(Azar(260)); break;
+        case 3: DlgEjecucion->btnNuevoVector->click(); break;
+        default:
+            DlgEjecucion->edtVector->setText(Texto() + " " + Texto() + ";" + Texto());
+            DlgEjecucion->edtVector->setModified(true);
+            emit DlgEjecucion->edtVector->editingFinished();
+            break;
+        }
+        // Every panel shows its run as it stands after that many of its own operations.
+        const TCarrera& c = DlgEjecucion->Carrera();
+        for (std::size_t i = 0; i < c.ejecuciones.size(); i++) {
+            const TEjecucion& e = c.ejecuciones[i];
+            QVERIFY(DlgEjecucion->Paneles()[i]->Estado() == e.Estado(std::min(DlgEjecucion->Paso(), e.NumPasos())));
         }
     }
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "dCurva.h"
+#include "dEjecucion.h"
 #include "dLeyes.h"
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
@@ -71,6 +72,7 @@ struct TVentanas {
         DlgPesos = nullptr;
         DlgCurva = nullptr;
         DlgLeyes = nullptr;
+        DlgEjecucion = nullptr;
     }
 };
 

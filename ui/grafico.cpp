@@ -676,6 +676,11 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
         const QString titulo = i < 9 ? QString("Media %1").arg(i + 1) : QString("Curva %1").arg(i - 8);
         FSeries.push_back(new TSerie(this, 9 + i, false, titulo, lineas[i], psRectangle, lineas[i], lineas[i]));
     }
+    FLeyendaMarcas = new QCPGraph(FPlot->xAxis, FPlot->yAxis);
+    FLeyendaMarcas->setName("Esta ejecución");
+    FLeyendaMarcas->setLineStyle(QCPGraph::lsNone);
+    FLeyendaMarcas->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::black, 1.5), Qt::white, 11));
+    FLeyendaMarcas->removeFromLegend();
 
     FPlot->setSelectionRectMode(QCP::srmCustom);
     FPlot->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -683,6 +688,26 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     connect(FPlot->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& r, QMouseEvent*) { ZoomRectangulo(r); });
     connect(FPlot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { Desampliar(); });
+}
+
+void TGrafico::FijarMarcasEjecucion(const std::vector<TMarca>& marcas)
+{
+    if (marcas == FMarcas) return;
+    FMarcas = marcas;
+    for (QCPGraph* g : FGraficosMarcas) FPlot->removePlottable(g);
+    FGraficosMarcas.clear();
+    for (const TMarca& m : marcas) {
+        auto* g = new QCPGraph(FPlot->xAxis, FPlot->yAxis);
+        g->setLineStyle(QCPGraph::lsNone);
+        g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::black, 1.5), m.color, 11));
+        g->removeFromLegend();
+        g->setData(QVector<double>{m.x}, QVector<double>{m.y});
+        FGraficosMarcas.push_back(g);
+    }
+    // Last in the legend, whatever came in before.
+    FLeyendaMarcas->removeFromLegend();
+    if (!marcas.empty()) FLeyendaMarcas->addToLegend();
+    Redibujar();
 }
 
 QString TGrafico::EtiquetaY() const { return FPlot->yAxis->label(); }
@@ -808,27 +833,27 @@ bool TGrafico::eventFilter(QObject* objeto, QEvent* evento)
 QString TGrafico::Pista(const QPoint& lugar) const
 {
     const QPointF l(lugar);
-    const TSerie* mejor = nullptr;
+    QString mejor;
     QPointF punto;
     double menor = 5;  // pixels
     // The value drawn at pixel, if it lies nearer than any so far.
-    auto Proponer = [&](const QPointF& pixel, const TSerie* s, const QPointF& valor) {
+    auto Proponer = [&](const QPointF& pixel, const QString& descripcion, const QPointF& valor) {
         const double d = std::hypot(pixel.x() - l.x(), pixel.y() - l.y());
         if (d > menor) return;
         menor = d;
-        mejor = s;
+        mejor = descripcion;
         punto = valor;
     };
     for (const TSerie* s : FSeries) {
         if (!s->Activa()) continue;
         if (s->FNube) {
-            s->FNube->Cerca(l, menor, [&](const QPointF& p) { Proponer(s->FNube->Proyectar(p), s, p); });
+            s->FNube->Cerca(l, menor, [&](const QPointF& p) { Proponer(s->FNube->Proyectar(p), s->Descripcion(), p); });
             continue;
         }
         for (int i = 0; i < s->NumPuntos(); i++) {
             const QPointF p(s->X(i), s->Y(i));
             const QPointF a = s->FLinea->coordsToPixels(p.x(), p.y());
-            Proponer(a, s, p);
+            Proponer(a, s->Descripcion(), p);
             if (i + 1 == s->NumPuntos()) break;
             // Over the stretch to the next point: its nearer end.
             const QPointF q(s->X(i + 1), s->Y(i + 1));
@@ -836,11 +861,14 @@ QString TGrafico::Pista(const QPoint& lugar) const
             const double largo2 = QPointF::dotProduct(ab, ab);
             if (largo2 == 0) continue;
             const double t = std::clamp(QPointF::dotProduct(l - a, ab) / largo2, 0.0, 1.0);
-            Proponer(a + t * ab, s, t < 0.5 ? p : q);
+            Proponer(a + t * ab, s->Descripcion(), t < 0.5 ? p : q);
         }
     }
-    if (!mejor) return {};
-    return QString("%1 — N = %2: %3").arg(mejor->Descripcion(), TextoAgrupado(punto.x()), TextoValor(punto.y()));
+    for (const TMarca& m : FMarcas)
+        Proponer(QPointF(FPlot->xAxis->coordToPixel(m.x), FPlot->yAxis->coordToPixel(m.y)),
+                 "Esta ejecución, " + m.descripcion, QPointF(m.x, m.y));
+    if (mejor.isEmpty()) return {};
+    return QString("%1 — N = %2: %3").arg(mejor, TextoAgrupado(punto.x()), TextoValor(punto.y()));
 }
 
 // Full view: every active point in sight, with room for the pointers at the

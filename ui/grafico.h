@@ -118,6 +118,17 @@ public:
     // pixels), SVG or PDF file, by formato.
     bool EscribirImagen(QIODevice& destino, const QString& formato);
 
+    // Where single runs land, apart from what was measured: a diamond in
+    // the colour of the run's series, all under one legend entry.
+    struct TMarca {
+        double x, y;
+        QColor color;
+        QString descripcion;
+        bool operator==(const TMarca&) const = default;
+    };
+    void FijarMarcasEjecucion(const std::vector<TMarca>& marcas);
+    const std::vector<TMarca>& MarcasEjecucion() const { return FMarcas; }
+
     // Redraws once the window gets to it, however many changes come before.
     void Redibujar();
 
@@ -150,6 +161,9 @@ private:
     qint64 FDuracion = 0;    // how long it took, in ms
     bool FZoom = false;
     QVariantAnimation* FAnimacion = nullptr;
+    std::vector<TMarca> FMarcas;
+    std::vector<QCPGraph*> FGraficosMarcas;
+    QCPGraph* FLeyendaMarcas;  // no points: only its legend entry
 
     void Actualizar();
     void ColocarTitulo();

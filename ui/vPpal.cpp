@@ -36,6 +36,7 @@
 #include "curvas.h"
 #include "dAyuda.h"
 #include "dCurva.h"
+#include "dEjecucion.h"
 #include "datos.h"
 #include "dLeyes.h"
 #include "dOpcIni.h"
@@ -197,6 +198,8 @@ void TVentPpal::CrearAcciones()
     ActGuardar = CrearAccion("ActGuardar", "Guardar experimento", "Archivo", "Guardar el experimento", -1);
     ActGuardarComo = CrearAccion("ActGuardarComo", "Guardar experimento como…", "Archivo",
                                  "Guardar el experimento con otro nombre", -1);
+    ActVerEjecucion = CrearAccion("ActVerEjecucion", "Ver una ejecución…", "Animacion",
+                                  "Ver los algoritmos marcados ordenar un mismo vector, operación a operación", 14);
     ActDeshacer = CrearAccion("ActDeshacer", "Deshacer", "Archivo", "Deshacer el último cambio", -1);
     ActRehacer = CrearAccion("ActRehacer", "Rehacer", "Archivo", "Rehacer lo último deshecho", -1);
     ActAbrir->setIcon(QIcon::fromTheme("document-open", QIcon(":/imagenes/abrir.svg")));
@@ -206,6 +209,7 @@ void TVentPpal::CrearAcciones()
     ActEjecutar->setShortcut(Qt::Key_F3);
     ActPausar->setShortcut(Qt::Key_F4);
     ActDetener->setShortcut(Qt::Key_F5);
+    ActVerEjecucion->setShortcut(Qt::Key_F6);
     ActOpcIni->setShortcut(Qt::Key_F10);
     ActCancelar->setShortcut(Qt::Key_Escape);
     ActCopiarDatos->setShortcut(Qt::CTRL | Qt::Key_C);
@@ -248,6 +252,7 @@ void TVentPpal::CrearAcciones()
     Conectar(ActAbrir, &TVentPpal::ActAbrirExecute);
     Conectar(ActGuardar, &TVentPpal::ActGuardarExecute);
     Conectar(ActGuardarComo, &TVentPpal::ActGuardarComoExecute);
+    Conectar(ActVerEjecucion, &TVentPpal::ActVerEjecucionExecute);
     addAction(ActDeshacer);
     addAction(ActRehacer);
     connect(ActDeshacer, &QAction::triggered, FPila, &QUndoStack::undo);
@@ -272,6 +277,7 @@ void TVentPpal::CrearAcciones()
     Leyes1 = PopupMenu1->addAction("Ajuste de leyes");
     Leyes1->setObjectName("Leyes1");
     for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, ActMinMax, Leyes1}) a->setCheckable(true);
+    PopupMenu1->addAction(ActVerEjecucion);
     PopupMenu1->addSeparator()->setObjectName("N2");
     PopupMenu1->addActions({ActCopiarDatos, ActCopiarMedias, ActExportarDatos, ActGuardarImagen});
     PopupMenu1->addSeparator()->setObjectName("N3");
@@ -326,6 +332,8 @@ void TVentPpal::CrearBarra()
     Boton(ActImprimir);
     Separador();
     for (QAction* a : {ActPaso, ActEjecutar, ActPausar, ActDetener}) Boton(a);
+    ToolBar1->addAction(ActVerEjecucion);
+    ToolBar1->widgetForAction(ActVerEjecucion)->setObjectName("btnVerEjecucion");
     Separador();
     Boton(ActCongelar);
     Boton(ActDescongelar);
@@ -415,6 +423,7 @@ void TVentPpal::Dimensionar()
 {
     lisAlgs->setFixedSize(lisAlgs->sizeHintForColumn(0) + 8, lisAlgs->sizeHintForRow(0) * lisAlgs->count() + 4);
     btnAlgs->setFixedWidth(lisAlgs->width() + 24);
+    ActualizarBotonAlgs();  // its text fits the width it now has
     const QFontMetrics fm(FPaneles[0]->font());
     FPaneles[0]->setMinimumWidth(fm.horizontalAdvance("Iteración: 000000") + 16);
     FPaneles[1]->setMinimumWidth(fm.horizontalAdvance("N = 10000000") + 16);
@@ -481,7 +490,7 @@ void TVentPpal::closeEvent(QCloseEvent* evento)
         FExperimento->Cancelar();
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{DlgCurva, FAyuda})
+    for (QWidget* w : std::initializer_list<QWidget*>{DlgCurva, DlgEjecucion, FAyuda})
         if (w) w->hide();
     evento->accept();
 }
@@ -531,6 +540,8 @@ void TVentPpal::Refrescar()
     if (Chart1->Vista3D() != v.vista3D) Chart1->FijarVista3D(v.vista3D);
     if (Chart1->EscalaLog() != v.escalaLog) Chart1->FijarEscalaLog(v.escalaLog);
     RefrescarSeries();
+    if (DlgEjecucion && DlgEjecucion->isVisible()) DlgEjecucion->Ajustar(SeleccionVista(), FDoc.FAjustes);
+    ActualizarMarcas();
     if (!(TCambioCurvas::TCurvas::De(FDoc) == FCurvasVistas)) {
         FCurvasVistas = TCambioCurvas::TCurvas::De(FDoc);
         if (DlgCurva) DlgCurva->Recargar();
@@ -870,6 +881,32 @@ void TVentPpal::ActCancelarExecute()
     FPasoPendiente = false;
     FExperimento->Cancelar();
     FEscritor->Parar();
+}
+
+void TVentPpal::ActVerEjecucionExecute()
+{
+    DlgEjecucion->Ajustar(SeleccionVista(), FDoc.FAjustes);
+    DlgEjecucion->show();
+    DlgEjecucion->raise();
+    DlgEjecucion->activateWindow();
+}
+
+// Each run's final count in the measure of the chart, at its N, in the
+// colour of the live series of its algorithm. A recorded run is not a timed
+// one: with time measured there is no mark.
+void TVentPpal::ActualizarMarcas()
+{
+    std::vector<TGrafico::TMarca> marcas;
+    if (DlgEjecucion && DlgEjecucion->isVisible() && FDoc.FAjustes.medida != mTiempo)
+        for (const TEjecucion& e : DlgEjecucion->Carrera().ejecuciones) {
+            const TEstadoEjecucion fin = e.Estado(e.NumPasos());
+            QColor color = Qt::black;
+            for (int p = 1; p <= FDoc.FNumSel; p++)
+                if (FDoc.Viva(p).algoritmo == e.Algoritmo()) color = Chart1->Serie(FDoc.FNumCong + p - 1)->Color();
+            const double y = TAlgoritmos::Valor(fin.cuentas, FDoc.FAjustes.medida, FDoc.FAjustes.pesos);
+            marcas.push_back({static_cast<double>(fin.V.size() - 1), y, color, Q(NombreAlgoritmo(e.Algoritmo()))});
+        }
+    Chart1->FijarMarcasEjecucion(marcas);
 }
 
 void TVentPpal::ActAyudaExecute()

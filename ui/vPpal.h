@@ -67,6 +67,7 @@ public:
     QAction* ActGuardarComo;
     QAction* ActDeshacer;
     QAction* ActRehacer;
+    QAction* ActVerEjecucion;
 
     QAction* Curva1;
     QAction* N1;
@@ -108,6 +109,7 @@ public:
     void ActAbrirExecute();
     void ActGuardarExecute();
     void ActGuardarComoExecute();
+    void ActVerEjecucionExecute();
     void lisAlgsClickCheck(QListWidgetItem* item);
     void lisMedidaChange();
     void Mostrarcomopuntos1Click();
@@ -209,6 +211,8 @@ private:
     void RegistrarCurvas();
 
     void ActualizarLeyes();
+    // The final counts of the runs shown in "Ver una ejecución", as marks on the chart.
+    void ActualizarMarcas();
     void Escribir(const QString& descripcion, TEscritor::TTarea tarea, std::function<void(const QString&)> alTerminar);
 
     // Files.

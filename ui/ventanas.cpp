@@ -1,6 +1,7 @@
 #include "ventanas.h"
 
 #include "dCurva.h"
+#include "dEjecucion.h"
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
@@ -13,5 +14,7 @@ TVentPpal* CrearVentanas()
     DlgPtos = new TDlgPtos(ppal);
     DlgPesos = new TDlgPesos(ppal);
     DlgCurva = new TDlgCurva(ppal->FDoc, ppal);
+    DlgEjecucion = new TDlgEjecucion(ppal);
+    DlgEjecucion->FOnCambio = [ppal] { ppal->ActualizarMarcas(); };
     return ppal;
 }

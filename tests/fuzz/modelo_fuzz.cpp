@@ -1,6 +1,6 @@
 // Fuzzer of the model's arithmetic and number formats: the growth-law fits,
 // the reference curves and their K, the numbers read and written in Spanish
-// and in C, the axis labels. Sizes lists may be empty, values infinite or
+// and in C, the axis labels, the vector typed for one run. Sizes lists may be empty, values infinite or
 // huge: every answer is finite, or a refusal with its message.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "carrera.h"
 #include "curvas.h"
 #include "documento.h"
 #include "leyes.h"
@@ -96,6 +97,16 @@ void ProbarNumeros(FuzzedDataProvider& d)
     const int minimo = d.ConsumeIntegral<int>(), maximo = d.ConsumeIntegral<int>();
     if (LeerEnteroEntre(texto, minimo, maximo, e) == TLeido::Bien && (e < minimo || e > maximo))
         Fallo("entero fuera de sus límites");
+    // The vector typed for one run: refused with a message, or keys that read
+    // back as they are written.
+    try {
+        const std::vector<Clave> claves = LeerVector(texto.toStdString());
+        if (claves.size() < 2 || claves.size() > 256) Fallo("un vector de otro tamaño");
+        for (Clave c : claves)
+            if (c <= TAlgoritmos::Centinela) Fallo("una clave que no está por encima del centinela");
+        if (LeerVector(TextoVector(claves)) != claves) Fallo("un vector escrito no se lee como era");
+    } catch (const EVartelo&) {
+    }
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "carrera.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "ordenar.h"
+#include "uAlgs.h"
+
+int TCarrera::Tam(int a, int n) { return a == AlgDosTercios ? std::min(n, MaxTamDosTercios) : n; }
+
+void TCarrera::Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v)
+{
+    if (v.size() < MinTam || v.size() > MaxTam) throw EVartelo("El vector debe tener de 2 a 256 números!");
+    claves = v;
+    ejecuciones.clear();
+    for (int a : algoritmos)
+        ejecuciones.emplace_back(a, std::vector<Clave>(v.begin(), v.begin() + Tam(a, static_cast<int>(v.size()))));
+}
+
+int TCarrera::NumPasos() const
+{
+    int pasos = 0;
+    for (const TEjecucion& e : ejecuciones) pasos = std::max(pasos, e.NumPasos());
+    return pasos;
+}
+
+std::vector<Clave> LeerVector(const std::string& texto)
+{
+    std::vector<Clave> v;
+    std::size_t i = 0;
+    while (true) {
+        i = texto.find_first_not_of(" \t;", i);
+        if (i == std::string::npos) break;
+        const std::size_t fin = std::min(texto.find_first_of(" \t;", i), texto.size());
+        const std::string entrada = texto.substr(i, fin - i);
+        i = fin;
+        // The sentinel below every key is the smallest one a key may not take.
+        long long x = 0;
+        const char* p = entrada.c_str() + (entrada[0] == '+' && entrada.size() > 1 && entrada[1] != '-');
+        const auto [resto, error] = std::from_chars(p, entrada.c_str() + entrada.size(), x);
+        if (error == std::errc::invalid_argument || resto != entrada.c_str() + entrada.size())
+            throw EVartelo("Vector: «" + entrada + "» no es un número entero!");
+        if (error == std::errc::result_out_of_range || x <= TAlgoritmos::Centinela || x > 2147483647)
+            throw EVartelo("Vector: «" + entrada + "» fuera de rango (-2147483646 .. 2147483647)!");
+        if (v.size() == TCarrera::MaxTam) throw EVartelo("Vector: no puede tener más de 256 números!");
+        v.push_back(static_cast<Clave>(x));
+    }
+    if (v.size() < TCarrera::MinTam) throw EVartelo("Vector: escriba al menos 2 números enteros!");
+    return v;
+}
+
+std::string TextoVector(const std::vector<Clave>& claves)
+{
+    std::string t;
+    for (Clave c : claves) t += (t.empty() ? "" : " ") + std::to_string(c);
+    return t;
+}

@@ -1,0 +1,549 @@
+#include "dEjecucion.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+#include "aplicacion.h"
+#include "controles.h"
+#include "numeros.h"
+#include "ordenar.h"
+
+TDlgEjecucion* DlgEjecucion = nullptr;
+
+// Dark blue and light orange: told apart by hue and by lightness alike, and
+// both apart from the mid grey of the other bars.
+const QColor TBarras::ColorComparada(0x1f, 0x3f, 0x99);
+const QColor TBarras::ColorMovida(0xf5, 0x9b, 0x2a);
+
+namespace {
+
+const QColor ColorBarra(0xa9, 0xb4, 0xc2);
+const QColor ColorLlamada(0x55, 0x55, 0x55);
+
+enum TMarca : char { mkNada, mkComparada, mkMovida };
+
+// The positions the operation touches: in V, in A, and the key held aside.
+struct TMarcas {
+    std::vector<char> V, A;
+    char tomada = mkNada;
+
+    TMarcas(int n, const TOperacion* op) : V(n + 1, mkNada), A(n + 1, mkNada)
+    {
+        if (!op) return;
+        auto EnV = [&](int lugar, char marca) { (lugar == TOperacion::Tomada ? tomada : V[lugar]) = marca; };
+        switch (op->tipo) {
+        case opComparar: EnV(op->a, mkComparada); EnV(op->b, mkComparada); break;
+        case opIntercambiar:
+        case opMover:
+        case opTomar:
+        case opPoner: EnV(op->a, mkMovida); EnV(op->b, mkMovida); break;
+        case opAAux: V[op->a] = A[op->b] = mkMovida; break;
+        case opDeAux: A[op->a] = V[op->b] = mkMovida; break;
+        default: break;
+        }
+    }
+};
+
+QString Numero(std::int64_t n) { return TextoAgrupado(static_cast<double>(n)); }
+
+// "■ Comparada": a swatch of the colour and what it means.
+QWidget* Muestra(QWidget* padre, const QColor& color, const QString& texto)
+{
+    auto* w = new QWidget(padre);
+    auto* fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 0, 0, 0);
+    auto* cuadro = new QLabel(w);
+    QPixmap pixmap(12, 12);
+    pixmap.fill(color);
+    cuadro->setPixmap(pixmap);
+    fila->addWidget(cuadro);
+    fila->addWidget(new QLabel(texto, w));
+    return w;
+}
+
+QToolButton* Boton(QWidget* padre, const char* nombre, const char* tema, const char* svg, const QString& pista,
+                   const QKeySequence& tecla)
+{
+    auto* b = Control<QToolButton>(padre, nombre);
+    b->setIcon(QIcon::fromTheme(tema, QIcon(QString(":/imagenes/%1.svg").arg(svg))));
+    b->setToolTip(pista + " (" + tecla.toString(QKeySequence::NativeText) + ")");
+    b->setAccessibleName(pista);
+    b->setAutoRaise(true);
+    return b;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TBarras::TBarras(const TEjecucion& ejecucion, QWidget* parent) : QWidget(parent), FEjecucion(ejecucion)
+{
+    const TEstadoEjecucion inicio = ejecucion.Estado(0);
+    FMenor = *std::min_element(inicio.V.begin() + 1, inicio.V.end());
+    FMayor = *std::max_element(inicio.V.begin() + 1, inicio.V.end());
+    FMenor = std::min<Clave>(FMenor, 0);
+    FAux = ejecucion.Algoritmo() == AlgFusion;
+    FLlamadas = EsRecursivo(ejecucion.Algoritmo());
+    FTomada = false;
+    for (int i = 0; i < ejecucion.NumPasos() && !FTomada; i++) FTomada = ejecucion.Operacion(i).tipo == opTomar;
+    setMinimumHeight(30);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TBarras::Mostrar(const TEstadoEjecucion* estado)
+{
+    FEstado = estado;
+    update();
+}
+
+void TBarras::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().base());
+    if (!FEstado) return;
+    const TEstadoEjecucion& e = *FEstado;
+    const int n = static_cast<int>(e.V.size()) - 1;
+    const TMarcas marcas(n, e.paso > 0 ? &FEjecucion.Operacion(e.paso - 1) : nullptr);
+
+    // The held key has a place of its own on the left, one bar apart.
+    const int primera = FTomada ? 2 : 0;
+    const double ancho = static_cast<double>(width()) / (n + primera);
+    const double altoLlam = FLlamadas ? std::min(40, height() / 4) : 0;
+    const double hueco = 4;
+    const double altoAux = FAux ? (height() - altoLlam - hueco) * 0.4 : 0;
+    const double altoV = height() - altoLlam - altoAux - (FAux ? hueco : 0);
+    const double escala = static_cast<double>(FMayor) - FMenor;
+
+    auto Barra = [&](int lugar, Clave v, double arriba, double alto, char marca) {
+        const double h = 1 + (escala > 0 ? (static_cast<double>(v) - FMenor) / escala * (alto - 1) : alto - 1);
+        const QRectF r(lugar * ancho, arriba + alto - h, std::max(1.0, ancho - (ancho >= 4 ? 1 : 0)), h);
+        p.fillRect(r, marca == mkComparada ? ColorComparada : marca == mkMovida ? ColorMovida : ColorBarra);
+    };
+    for (int i = 1; i <= n; i++) Barra(primera + i - 1, e.V[i], 0, altoV, marcas.V[i]);
+    if (FTomada) {
+        if (e.hayTomada) Barra(0, e.tomada, 0, altoV, marcas.tomada);
+        p.setPen(QPen(palette().mid().color(), 1, Qt::DotLine));
+        p.drawLine(QPointF(1.5 * ancho, 0), QPointF(1.5 * ancho, altoV));
+    }
+    if (FAux) {
+        const double arriba = altoV + hueco;
+        p.fillRect(QRectF(primera * ancho, arriba, n * ancho, altoAux), palette().alternateBase());
+        for (int k = 1; k <= n; k++)
+            if (e.A[k] != TAlgoritmos::Centinela) Barra(primera + k - 1, e.A[k], arriba, altoAux, marcas.A[k]);
+    }
+    if (!FLlamadas || e.pendientes.empty()) return;
+    // Outermost first; the innermost, the call under way, in black.
+    const double arriba = height() - altoLlam + 4;
+    const double salto = std::min(5.0, (altoLlam - 5) / static_cast<double>(e.pendientes.size()));
+    for (std::size_t d = 0; d < e.pendientes.size(); d++) {
+        const TPendiente& c = e.pendientes[d];
+        if (c.pri > c.ult) continue;  // an empty range
+        const double y = arriba + d * salto, x1 = (primera + c.pri - 1) * ancho + 0.5, x2 = (primera + c.ult) * ancho - 1;
+        p.setPen(QPen(d + 1 == e.pendientes.size() ? Qt::black : ColorLlamada, 1));
+        p.drawLine(QPointF(x1, y), QPointF(x2, y));
+        p.drawLine(QPointF(x1, y), QPointF(x1, y - 3));
+        p.drawLine(QPointF(x2, y), QPointF(x2, y - 3));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWidget* parent)
+    : QFrame(parent), FEjecucion(ejecucion)
+{
+    const int a = ejecucion.Algoritmo();
+    setObjectName(QString("panAlg%1").arg(a));
+    setFrameShape(QFrame::StyledPanel);
+    std::string nombre;
+    TAlgoritmos::NombreAlgoritmo(a, nombre);
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(6, 4, 6, 4);
+    capa->setSpacing(2);
+    auto* titulo = Etiqueta(this, "etqNombre", QString::fromStdString(nombre));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    capa->addWidget(titulo);
+    const int n = static_cast<int>(ejecucion.Estado(0).V.size()) - 1;
+    if (n < tamVector) {
+        auto* nota = Etiqueta(this, "etqNota", QString("Solo los %1 primeros números").arg(n));
+        nota->setToolTip("Con más números, la ordenación por dos tercios tardaría demasiado en verse");
+        capa->addWidget(nota);
+    }
+    FBarras = new TBarras(ejecucion, this);
+    FBarras->setObjectName("Barras");
+    capa->addWidget(FBarras, 1);
+
+    FCuentas = new QGridLayout;
+    FCuentas->setHorizontalSpacing(10);
+    FCuentas->setVerticalSpacing(0);
+    lblComp = Control<QLabel>(this, "lblComp");
+    lblMov = Control<QLabel>(this, "lblMov");
+    lblLlam = Control<QLabel>(this, "lblLlam");
+    lblPend = Control<QLabel>(this, "lblPend");
+    lblSuma = Control<QLabel>(this, "lblSuma");
+    lblFin = Control<QLabel>(this, "lblFin");
+    lblPend->setToolTip("Llamadas abiertas ahora / la mayor profundidad registrada al cerrar una llamada");
+    capa->addLayout(FCuentas);
+
+    // Two columns of counters where the panel is wide enough for the widest
+    // texts of the run, which are those of its end; one column otherwise.
+    Mostrar(ejecucion.NumPasos(), {1, 1, 1});
+    auto Ancho = [](QLabel* l) {
+        QFont negrita = l->font();
+        negrita.setBold(true);
+        return QFontMetrics(negrita).horizontalAdvance(l->text());
+    };
+    // The columns share the width evenly.
+    const int pend = QFontMetrics(lblPend->font()).horizontalAdvance("Pendientes: 999 / máx. 999");
+    FAnchoDos = 2 * std::max({Ancho(lblComp), Ancho(lblLlam), Ancho(lblMov), pend}) + FCuentas->horizontalSpacing();
+    for (QLabel* l : {lblComp, lblMov, lblLlam, lblPend, lblSuma, lblFin})
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Colocar(2);
+}
+
+void TPanelEjecucion::Colocar(int columnas)
+{
+    if (columnas == FColumnas) return;
+    FColumnas = columnas;
+    QLabel* orden[] = {lblComp, lblMov, lblLlam, lblPend, lblSuma, lblFin};
+    for (QLabel* l : orden) FCuentas->removeWidget(l);
+    if (columnas == 1) {
+        for (int i = 0; i < 6; i++) FCuentas->addWidget(orden[i], i, 0);
+        return;
+    }
+    for (int i = 0; i < 4; i++) FCuentas->addWidget(orden[i], i / 2, i % 2);
+    FCuentas->addWidget(lblSuma, 2, 0, 1, 2);
+    FCuentas->addWidget(lblFin, 3, 0, 1, 2);
+}
+
+void TPanelEjecucion::resizeEvent(QResizeEvent* evento)
+{
+    QFrame::resizeEvent(evento);
+    const QMargins m = layout()->contentsMargins();
+    Colocar(contentsRect().width() - m.left() - m.right() >= FAnchoDos ? 2 : 1);
+}
+
+void TPanelEjecucion::Mostrar(int paso, const std::array<double, 3>& pesos)
+{
+    paso = std::min(paso, FEjecucion.NumPasos());
+    // Forward a little from where it stands; from the nearest snapshot otherwise.
+    if (paso >= FEstado.paso && paso - FEstado.paso <= 512 && !FEstado.V.empty())
+        while (FEstado.paso < paso) TEjecucion::Aplicar(FEstado, FEjecucion.Operacion(FEstado.paso));
+    else
+        FEstado = FEjecucion.Estado(paso);
+    const TCuentas& c = FEstado.cuentas;
+    lblComp->setText("Comparaciones: " + Numero(c.comp));
+    lblMov->setText("Movimientos: " + Numero(c.mov));
+    lblLlam->setText("Llamadas: " + Numero(c.llam));
+    lblPend->setText(QString("Pendientes: %1 / máx. %2").arg(Numero(static_cast<std::int64_t>(FEstado.pendientes.size())),
+                                                              Numero(c.pend)));
+    lblSuma->setText("Suma ponderada: " + TextoValor(TAlgoritmos::Valor(c, mSumaPonderada, pesos)));
+    const bool terminado = FEstado.paso == FEjecucion.NumPasos();
+    lblFin->setText(terminado ? QString("Terminado en %1 pasos").arg(Numero(FEjecucion.NumPasos()))
+                              : QString("Paso %1 de %2").arg(Numero(FEstado.paso), Numero(FEjecucion.NumPasos())));
+    QFont fuente = lblFin->font();
+    fuente.setBold(terminado);
+    lblFin->setFont(fuente);
+    FBarras->Mostrar(&FEstado);
+}
+
+// ---------------------------------------------------------------------------
+
+TDlgEjecucion::TDlgEjecucion(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("DlgEjecucion");
+    setWindowTitle("Ver una ejecución");
+    FAlgs.FijarSemilla(QRandomGenerator::global()->generate());
+
+    edtVector = Control<QLineEdit>(this, "edtVector");
+    edtVector->setToolTip("Los números del vector, separados por blancos o por punto y coma (Intro para usarlos)");
+    edtVector->setPlaceholderText("5 3 8 1 9 2");
+    auto* etqVector = Etiqueta(this, "etqVector", "&Vector:");
+    etqVector->setBuddy(edtVector);
+    spnTam = Control<QSpinBox>(this, "spnTam");
+    spnTam->setRange(TCarrera::MinTam, TCarrera::MaxTam);
+    spnTam->setValue(24);
+    spnTam->setToolTip("Tamaño del vector al azar (2 .. 256)");
+    auto* etqTam = Etiqueta(this, "etqTam", "&Tamaño:");
+    etqTam->setBuddy(spnTam);
+    btnNuevoVector = Control<QPushButton>(this, "btnNuevoVector");
+    btnNuevoVector->setText("&Nuevo vector");
+    btnNuevoVector->setToolTip("Otro vector de ese tamaño, hecho como indica la inicialización");
+    cmbAlg = Control<QComboBox>(this, "cmbAlg");
+    for (int a = 0; a < TAlgoritmos::NumAlgs; a++) {
+        std::string nombre;
+        TAlgoritmos::NombreAlgoritmo(a, nombre);
+        cmbAlg->addItem(QString::fromStdString(nombre));
+    }
+    cmbAlg->setToolTip("No hay algoritmos marcados en la ventana principal: se ve este");
+    auto* etqAlg = Etiqueta(this, "etqAlg", "&Algoritmo:");
+    etqAlg->setBuddy(cmbAlg);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(etqVector);
+    arriba->addWidget(edtVector, 1);
+    arriba->addWidget(etqTam);
+    arriba->addWidget(spnTam);
+    arriba->addWidget(btnNuevoVector);
+    arriba->addWidget(etqAlg);
+    arriba->addWidget(cmbAlg);
+
+    FZona = new QWidget(this);
+    FZona->setObjectName("Paneles");
+    FRejilla = new QGridLayout(FZona);
+    FRejilla->setContentsMargins(0, 0, 0, 0);
+    FRejilla->setSpacing(6);
+
+    auto* leyenda = new QHBoxLayout;
+    leyenda->addWidget(Muestra(this, TBarras::ColorComparada, "comparada"));
+    leyenda->addSpacing(12);
+    leyenda->addWidget(Muestra(this, TBarras::ColorMovida, "movida"));
+    leyenda->addSpacing(12);
+    leyenda->addWidget(new QLabel("Debajo: el tramo de cada llamada pendiente; en negro, la que está en curso", this));
+    leyenda->addStretch();
+
+    btnInicio = Boton(this, "btnInicio", "media-skip-backward", "inicio", "Al principio", Qt::Key_Home);
+    btnAtras = Boton(this, "btnAtras", "media-seek-backward", "atras", "Una operación atrás", Qt::Key_Left);
+    btnPlay = Boton(this, "btnPlay", "media-playback-start", "00", "Reproducir o pausar", Qt::Key_Space);
+    btnAdelante = Boton(this, "btnAdelante", "media-seek-forward", "adelante", "Una operación adelante", Qt::Key_Right);
+    btnFin = Boton(this, "btnFin", "media-skip-forward", "fin", "Al final", Qt::Key_End);
+    sldPaso = Control<QSlider>(this, "sldPaso");
+    sldPaso->setOrientation(Qt::Horizontal);
+    sldPaso->setToolTip("Operación a la vista, de la ejecución más larga");
+    sldPaso->setAccessibleName("Paso");
+    lblPaso = Control<QLabel>(this, "lblPaso");
+    lblPaso->setMinimumWidth(fontMetrics().horizontalAdvance("Paso 999.999 de 999.999") + 8);
+    sldVelocidad = Control<QSlider>(this, "sldVelocidad");
+    sldVelocidad->setOrientation(Qt::Horizontal);
+    sldVelocidad->setRange(0, 400);  // 10^(posición / 100) operaciones por segundo
+    sldVelocidad->setValue(150);
+    sldVelocidad->setFixedWidth(140);
+    sldVelocidad->setToolTip("Operaciones por segundo al reproducir (1 .. 10.000)");
+    sldVelocidad->setAccessibleName("Velocidad");
+    auto* etqVelocidad = Etiqueta(this, "etqVelocidad", "Veloci&dad:");
+    etqVelocidad->setBuddy(sldVelocidad);
+    lblVelocidad = Control<QLabel>(this, "lblVelocidad");
+    lblVelocidad->setMinimumWidth(fontMetrics().horizontalAdvance("10.000 op/s") + 8);
+
+    auto* abajo = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{btnInicio, btnAtras, btnPlay, btnAdelante, btnFin}) abajo->addWidget(w);
+    abajo->addWidget(sldPaso, 1);
+    abajo->addWidget(lblPaso);
+    abajo->addSpacing(12);
+    abajo->addWidget(etqVelocidad);
+    abajo->addWidget(sldVelocidad);
+    abajo->addWidget(lblVelocidad);
+
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(arriba);
+    capa->addWidget(FZona, 1);
+    capa->addLayout(leyenda);
+    capa->addLayout(abajo);
+
+    FTemporizador = new QTimer(this);
+    FTemporizador->setInterval(15);
+    FTemporizador->setTimerType(Qt::PreciseTimer);
+    connect(FTemporizador, &QTimer::timeout, this, &TDlgEjecucion::Avanzar);
+
+    auto Atrapado = [this](std::function<void()> f) { return [f] { Atrapar(f); }; };
+    connect(btnNuevoVector, &QPushButton::clicked, this, Atrapado([this] { NuevoVector(); }));
+    connect(spnTam, &QSpinBox::valueChanged, this, Atrapado([this] { NuevoVector(); }));
+    connect(edtVector, &QLineEdit::editingFinished, this, Atrapado([this] { VectorEscrito(); }));
+    connect(cmbAlg, &QComboBox::currentIndexChanged, this, Atrapado([this] { Preparar(FCarrera.claves); }));
+    connect(btnPlay, &QToolButton::clicked, this, [this] { Reproducir(!Reproduciendo()); });
+    const std::pair<QToolButton*, std::function<int()>> saltos[] = {
+        {btnInicio, [] { return 0; }},
+        {btnAtras, [this] { return FPaso - 1; }},
+        {btnAdelante, [this] { return FPaso + 1; }},
+        {btnFin, [this] { return FCarrera.NumPasos(); }}};
+    for (const auto& [boton, destino] : saltos)
+        connect(boton, &QToolButton::clicked, this, [this, destino] {
+            Reproducir(false);
+            IrA(destino());
+        });
+    const std::pair<QKeySequence, QToolButton*> teclas[] = {
+        {Qt::Key_Space, btnPlay}, {Qt::Key_Home, btnInicio}, {Qt::Key_Left, btnAtras},
+        {Qt::Key_Right, btnAdelante}, {Qt::Key_End, btnFin}};
+    // A box being typed in keeps these keys for itself.
+    for (const auto& [tecla, boton] : teclas)
+        connect(new QShortcut(tecla, this), &QShortcut::activated, boton, &QToolButton::click);
+    connect(sldPaso, &QSlider::valueChanged, this, [this](int paso) {
+        Reproducir(false);
+        IrA(paso);
+    });
+    connect(sldVelocidad, &QSlider::valueChanged, this,
+            [this] { lblVelocidad->setText(TextoAgrupado(Velocidad()) + " op/s"); });
+    lblVelocidad->setText(TextoAgrupado(Velocidad()) + " op/s");
+
+    setTabOrder(edtVector, spnTam);
+    setTabOrder(spnTam, btnNuevoVector);
+    setTabOrder(btnNuevoVector, cmbAlg);
+    setTabOrder(cmbAlg, btnInicio);
+    setTabOrder(btnInicio, btnAtras);
+    setTabOrder(btnAtras, btnPlay);
+    setTabOrder(btnPlay, btnAdelante);
+    setTabOrder(btnAdelante, btnFin);
+    setTabOrder(btnFin, sldPaso);
+    setTabOrder(sldPaso, sldVelocidad);
+}
+
+std::vector<int> TDlgEjecucion::Algoritmos() const
+{
+    return FAlgoritmos.empty() ? std::vector<int>{cmbAlg->currentIndex()} : FAlgoritmos;
+}
+
+void TDlgEjecucion::Ajustar(const std::vector<int>& algoritmos, const TAjustesMedida& ajustes)
+{
+    const bool otrosAlgs = algoritmos != FAlgoritmos;
+    const bool otraIni = ajustes.tipoIni != FAjustes.tipoIni || ajustes.paramIni != FAjustes.paramIni;
+    FAlgoritmos = algoritmos;
+    FAjustes = ajustes;
+    FAlgs.FijarInicializacion(ajustes.tipoIni, ajustes.paramIni);
+    cmbAlg->setVisible(algoritmos.empty());
+    findChild<QLabel*>("etqAlg")->setVisible(algoritmos.empty());
+    if (FCarrera.claves.empty() || (otraIni && !FEscrito)) NuevoVector();
+    else if (otrosAlgs) Preparar(FCarrera.claves);
+    else {
+        MostrarPaso();  // the weights may be others
+        if (FOnCambio) FOnCambio();
+    }
+}
+
+void TDlgEjecucion::NuevoVector()
+{
+    FEscrito = false;
+    Preparar(FAlgs.Generar(spnTam->value()));
+}
+
+void TDlgEjecucion::VectorEscrito()
+{
+    if (!edtVector->isModified()) return;
+    edtVector->setModified(false);  // a message box taking the focus does not ask again
+    std::vector<Clave> v;
+    try {
+        v = LeerVector(edtVector->text().toStdString());
+    } catch (const EVartelo& e) {
+        MostrarMensaje(QString::fromUtf8(e.what()));
+        edtVector->setFocus();
+        return;
+    }
+    FEscrito = true;
+    Preparar(v);
+}
+
+void TDlgEjecucion::Preparar(const std::vector<Clave>& claves)
+{
+    Reproducir(false);
+    FCarrera.Preparar(Algoritmos(), claves);
+    for (TPanelEjecucion* p : FPaneles) delete p;
+    FPaneles.clear();
+    const int k = static_cast<int>(FCarrera.ejecuciones.size());
+    const int columnas = k <= 3 ? k : k == 4 ? 2 : 3;
+    for (int i = 0; i < k; i++) {
+        auto* panel = new TPanelEjecucion(FCarrera.ejecuciones[i], static_cast<int>(claves.size()), FZona);
+        FRejilla->addWidget(panel, i / columnas, i % columnas);
+        FPaneles.push_back(panel);
+    }
+    for (int c = 0; c < 3; c++) FRejilla->setColumnStretch(c, c < columnas ? 1 : 0);
+    for (int f = 0; f < 3; f++) FRejilla->setRowStretch(f, f < (k + columnas - 1) / columnas ? 1 : 0);
+    {
+        const QSignalBlocker b1(edtVector), b2(spnTam);
+        edtVector->setText(QString::fromStdString(TextoVector(claves)));
+        edtVector->setModified(false);
+        spnTam->setValue(static_cast<int>(claves.size()));
+    }
+    {
+        const QSignalBlocker b(sldPaso);
+        sldPaso->setRange(0, FCarrera.NumPasos());
+    }
+    IrA(0);
+    if (FOnCambio) FOnCambio();
+}
+
+int TDlgEjecucion::Velocidad() const
+{
+    return static_cast<int>(std::lround(std::pow(10.0, sldVelocidad->value() / 100.0)));
+}
+
+bool TDlgEjecucion::Reproduciendo() const { return FTemporizador->isActive(); }
+
+void TDlgEjecucion::Reproducir(bool si)
+{
+    if (si == Reproduciendo()) return;
+    if (si) {
+        if (FPaso >= FCarrera.NumPasos()) IrA(0);
+        FFraccion = 0;
+        FReloj.start();
+        FTemporizador->start();
+    } else {
+        FTemporizador->stop();
+    }
+    btnPlay->setIcon(si ? QIcon::fromTheme("media-playback-pause", QIcon(":/imagenes/01.svg"))
+                        : QIcon::fromTheme("media-playback-start", QIcon(":/imagenes/00.svg")));
+}
+
+// As many operations as the time since the last frame allows at the speed chosen.
+void TDlgEjecucion::Avanzar()
+{
+    FFraccion += FReloj.restart() * Velocidad() / 1000.0;
+    const double pasos = std::floor(FFraccion);
+    FFraccion -= pasos;
+    if (pasos > 0) IrA(static_cast<int>(std::min<double>(FPaso + pasos, FCarrera.NumPasos())));
+    if (FPaso >= FCarrera.NumPasos()) Reproducir(false);
+}
+
+void TDlgEjecucion::IrA(int paso)
+{
+    FPaso = std::clamp(paso, 0, FCarrera.NumPasos());
+    MostrarPaso();
+}
+
+void TDlgEjecucion::MostrarPaso()
+{
+    for (TPanelEjecucion* p : FPaneles) p->Mostrar(FPaso, FAjustes.pesos);
+    const int total = FCarrera.NumPasos();
+    {
+        const QSignalBlocker b(sldPaso);
+        sldPaso->setValue(FPaso);
+    }
+    lblPaso->setText(QString("Paso %1 de %2").arg(Numero(FPaso), Numero(total)));
+    btnInicio->setEnabled(FPaso > 0);
+    btnAtras->setEnabled(FPaso > 0);
+    btnAdelante->setEnabled(FPaso < total);
+    btnFin->setEnabled(FPaso < total);
+}
+
+void TDlgEjecucion::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (FPrimeraVez && parentWidget()) {
+        FPrimeraVez = false;
+        // Beside the main window, narrower if that leaves its chart in sight.
+        const QRect pantalla = screen()->availableGeometry(), ventana = parentWidget()->frameGeometry();
+        QSize tam = QSize(960, 640).boundedTo(pantalla.size() - QSize(16, 48));
+        const int lado = std::max(pantalla.right() - ventana.right(), ventana.left() - pantalla.left()) - 16;
+        if (lado >= 600) tam.setWidth(std::min(tam.width(), lado));
+        resize(tam);
+        move(AlLado(ventana, frameGeometry().size(), pantalla));
+        btnPlay->setFocus();  // the arrows step at once, not in the vector's box
+    }
+    if (FOnCambio) FOnCambio();
+}
+
+void TDlgEjecucion::hideEvent(QHideEvent* evento)
+{
+    QWidget::hideEvent(evento);
+    Reproducir(false);
+    if (FOnCambio) FOnCambio();
+}
