@@ -208,8 +208,10 @@ void TDlgCurva::Mostrar(TNotifyEvent AOnCambio)
 {
     FOnCambio = std::move(AOnCambio);
     // Beside the main window, where the screen has room: not over the data.
-    if (!isVisible() && parentWidget())
+    if (!isVisible() && parentWidget()) {
+        adjustSize();  // its size on screen, known before it is first shown
         move(AlLado(parentWidget()->frameGeometry(), frameGeometry().size(), screen()->availableGeometry()));
+    }
     show();
     raise();
     activateWindow();

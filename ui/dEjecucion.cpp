@@ -196,17 +196,13 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     lblPend->setToolTip("Llamadas abiertas ahora / la mayor profundidad registrada al cerrar una llamada");
     capa->addLayout(FCuentas);
 
-    // Two columns of counters where the panel is wide enough for the widest
-    // texts of the run, which are those of its end; one column otherwise.
+    // The widest texts of the run are those of its end.
     Mostrar(ejecucion.NumPasos(), {1, 1, 1});
-    auto Ancho = [](QLabel* l) {
-        QFont negrita = l->font();
-        negrita.setBold(true);
-        return QFontMetrics(negrita).horizontalAdvance(l->text());
-    };
-    // The columns share the width evenly.
-    const int pend = QFontMetrics(lblPend->font()).horizontalAdvance("Pendientes: 999 / máx. 999");
-    FAnchoDos = 2 * std::max({Ancho(lblComp), Ancho(lblLlam), Ancho(lblMov), pend}) + FCuentas->horizontalSpacing();
+    const QFontMetrics fm(lblComp->font());
+    auto Ancho = [&fm](QLabel* l) { return fm.horizontalAdvance(l->text()); };
+    // Open calls never outnumber the deepest of them, which the end holds.
+    const QString pend = QString("Pendientes: %1 / máx. %1").arg(Numero(FEstado.cuentas.pend));
+    FAnchos = {std::max(Ancho(lblComp), Ancho(lblLlam)), std::max(Ancho(lblMov), fm.horizontalAdvance(pend))};
     for (QLabel* l : {lblComp, lblMov, lblLlam, lblPend, lblSuma, lblFin})
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Colocar(2);
@@ -219,19 +215,37 @@ void TPanelEjecucion::Colocar(int columnas)
     QLabel* orden[] = {lblComp, lblMov, lblLlam, lblPend, lblSuma, lblFin};
     for (QLabel* l : orden) FCuentas->removeWidget(l);
     if (columnas == 1) {
+        FCuentas->setColumnStretch(1, 0);
         for (int i = 0; i < 6; i++) FCuentas->addWidget(orden[i], i, 0);
         return;
     }
+    // Each column in proportion to what it holds.
+    FCuentas->setColumnStretch(0, FAnchos[0]);
+    FCuentas->setColumnStretch(1, FAnchos[1]);
     for (int i = 0; i < 4; i++) FCuentas->addWidget(orden[i], i / 2, i % 2);
     FCuentas->addWidget(lblSuma, 2, 0, 1, 2);
     FCuentas->addWidget(lblFin, 3, 0, 1, 2);
 }
 
+void TPanelEjecucion::FijarAnchos(std::array<int, 2> anchos)
+{
+    FAnchos = anchos;
+    FColumnas = 0;
+    Ajustar();
+}
+
 void TPanelEjecucion::resizeEvent(QResizeEvent* evento)
 {
     QFrame::resizeEvent(evento);
+    Ajustar();
+}
+
+// Two columns of counters when they fit, one otherwise.
+void TPanelEjecucion::Ajustar()
+{
     const QMargins m = layout()->contentsMargins();
-    Colocar(contentsRect().width() - m.left() - m.right() >= FAnchoDos ? 2 : 1);
+    const int dos = FAnchos[0] + FCuentas->horizontalSpacing() + FAnchos[1];
+    Colocar(contentsRect().width() - m.left() - m.right() >= dos ? 2 : 1);
 }
 
 void TPanelEjecucion::Mostrar(int paso, const std::array<double, 3>& pesos)
@@ -455,6 +469,10 @@ void TDlgEjecucion::Preparar(const std::vector<Clave>& claves)
         FRejilla->addWidget(panel, i / columnas, i % columnas);
         FPaneles.push_back(panel);
     }
+    std::array<int, 2> anchos{};
+    for (TPanelEjecucion* p : FPaneles)
+        for (int c = 0; c < 2; c++) anchos[c] = std::max(anchos[c], p->Anchos()[c]);
+    for (TPanelEjecucion* p : FPaneles) p->FijarAnchos(anchos);
     for (int c = 0; c < 3; c++) FRejilla->setColumnStretch(c, c < columnas ? 1 : 0);
     for (int f = 0; f < 3; f++) FRejilla->setRowStretch(f, f < (k + columnas - 1) / columnas ? 1 : 0);
     {

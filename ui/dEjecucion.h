@@ -57,6 +57,10 @@ public:
     // The state after paso operations, or after all of them if there are fewer.
     void Mostrar(int paso, const std::array<double, 3>& pesos);
     const TEstadoEjecucion& Estado() const { return FEstado; }
+    // The widths its two columns of counters need. Panels side by side take
+    // the widest of them all, so that they all lay out alike.
+    std::array<int, 2> Anchos() const { return FAnchos; }
+    void FijarAnchos(std::array<int, 2> anchos);
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -66,10 +70,11 @@ private:
     TEstadoEjecucion FEstado;
     TBarras* FBarras;
     QGridLayout* FCuentas;
-    int FAnchoDos = 0;       // the width the counters need in two columns
+    std::array<int, 2> FAnchos{};  // the width each column of counters needs
     int FColumnas = 0;
 
     void Colocar(int columnas);
+    void Ajustar();
 };
 
 class TDlgEjecucion : public QWidget {

@@ -92,3 +92,11 @@ void TDlgLeyes::Actualizar(const std::vector<TSerieMedias>& series)
     }
     tabLeyes->resizeColumnsToContents();
 }
+
+int TDlgLeyes::AltoIdeal() const
+{
+    const int fila = tabLeyes->rowCount() > 0 ? tabLeyes->rowHeight(0) : tabLeyes->verticalHeader()->defaultSectionSize();
+    const int titulo = fontMetrics().height() + 10;
+    return titulo + tabLeyes->horizontalHeader()->sizeHint().height() + std::max(3, tabLeyes->rowCount()) * fila +
+           2 * tabLeyes->frameWidth() + 4;
+}

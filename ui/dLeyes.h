@@ -22,6 +22,8 @@ public:
         std::vector<double> n, medias;
     };
     void Actualizar(const std::vector<TSerieMedias>& series);
+    // The height that shows its rows, three at least, and no more.
+    int AltoIdeal() const;
     // Called by "Usar como curva" with the law of its row.
     std::function<void(double K, double a, double b)> FOnUsar;
 };

@@ -495,6 +495,14 @@ void TVentPpal::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
+// The chart's menu wherever in the window it is asked for, with the mouse or
+// with the menu key: never the toolkit's list of bars and panels.
+void TVentPpal::contextMenuEvent(QContextMenuEvent* evento)
+{
+    const bool teclado = evento->reason() == QContextMenuEvent::Keyboard;
+    PopupMenu1->popup(teclado ? Chart1->mapToGlobal(Chart1->rect().center()) : evento->globalPos());
+}
+
 // ---------------------------------------------------------------------------
 // The document: every change goes through Aplicar; the window shows it.
 
@@ -1036,6 +1044,9 @@ void TVentPpal::Leyes1Click()
 {
     DlgLeyes->setVisible(Leyes1->isChecked());
     ActualizarLeyes();
+    // As tall as its rows, so that the chart keeps the rest.
+    if (DlgLeyes->isVisible() && !DlgLeyes->isFloating())
+        resizeDocks({DlgLeyes}, {std::min(DlgLeyes->AltoIdeal(), height() / 3)}, Qt::Vertical);
 }
 
 // Every series with the mean of each size measured, at the mean of the sizes

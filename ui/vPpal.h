@@ -136,6 +136,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
     friend struct TAccesoVentana;
