@@ -1,8 +1,9 @@
 // make bench: one table, every row from the same run.
 //  - Medir/a/n: one whole measurement (generation, sort, order check).
 //  - Sobrecoste/a: the sort with the counting policy against the same code
-//    with the plain one, on the same random permutations; "razon" is the
-//    counting sort's best time over the plain sort's best time.
+//    with the plain one, on the same random permutations, in turns; "razon"
+//    is the counting sort's best time over the plain sort's best time,
+//    "razon_total" the same of their total times.
 //  - IteracionDosTercios/m: one iteration of the two-thirds sort over the
 //    default list, counting comparisons (m = 0) or moves (m = 1).
 //  - DosTerciosPlano: the plain recursive form at n = 3 000, and the whole
@@ -59,19 +60,30 @@ void Sobrecoste(benchmark::State& estado)
     const int a = static_cast<int>(estado.range(0));
     const int n = a == 13 ? 1000 : 9900;
     TAlgoritmos motor;
-    double motorS = 1e9, planoS = 1e9;
+    double motorS = 1e9, planoS = 1e9, motorT = 0, planoT = 0;
+    bool contarAntes = true;
     for (auto _ : estado) {
         std::vector<std::int32_t> v = TAccesoPruebas::Generar(motor, n);
         const std::vector<std::int32_t> claves(v.begin() + 1, v.end());
-        auto t = Reloj::now();
-        TAccesoPruebas::Contar(motor, a, claves);
-        motorS = std::min(motorS, Segundos(t));
-        t = Reloj::now();
-        TAccesoPruebas::OrdenarSinContar(motor, a, claves);
-        planoS = std::min(planoS, Segundos(t));
-        estado.SetIterationTime(Segundos(t));
+        // In turns, first one and then the other: neither always finds the
+        // caches as the other left them.
+        for (int k = 0; k < 2; k++) {
+            const auto t = Reloj::now();
+            if (contarAntes == (k == 0)) {
+                TAccesoPruebas::Contar(motor, a, claves);
+                motorS = std::min(motorS, Segundos(t));
+                motorT += Segundos(t);
+            } else {
+                TAccesoPruebas::OrdenarSinContar(motor, a, claves);
+                planoS = std::min(planoS, Segundos(t));
+                planoT += Segundos(t);
+                estado.SetIterationTime(Segundos(t));
+            }
+        }
+        contarAntes = !contarAntes;
     }
     estado.counters["razon"] = motorS / planoS;
+    estado.counters["razon_total"] = motorT / planoT;
     estado.SetLabel(Nombre(a) + ", n = " + std::to_string(n));
 }
 

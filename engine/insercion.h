@@ -9,25 +9,28 @@
 // one gap up; gives the place where x goes. The scan that reaches the front
 // stops on j > 0 without comparing, so that the sentinel in element 0 is
 // never read; it counts that test all the same: s shifts cost s + 1
-// comparisons and s moves. A policy that counts in bulk counts them at once.
+// comparisons and s moves. A policy that counts in bulk counts the shifts of
+// straight insertion at once; the gapped scans, short and strided, run as
+// fast counted one by one.
 template <class P>
 int Desplazar(P& p, TTomada x, int j, int h)
 {
     if constexpr (P::EnBloque) {
-        const int desde = j;
-        while (j > 0 && x.v < p.V[j]) {
-            p.V[j + h] = p.V[j];
-            j -= h;
+        if (h == 1) {
+            const int desde = j;
+            while (j > 0 && x.v < p.V[j]) {
+                p.V[j + 1] = p.V[j];
+                j--;
+            }
+            p.Contar(desde - j + 1, desde - j);
+            return j + 1;
         }
-        const int s = (desde - j) / h;
-        p.Contar(s + 1, s);
-    } else {
-        while (j > 0 && p.Menor(x, j)) {
-            p.Mover(j, j + h);
-            j -= h;
-        }
-        if (j <= 0) p.Contar(1, 0);
     }
+    while (j > 0 && p.Menor(x, j)) {
+        p.Mover(j, j + h);
+        j -= h;
+    }
+    if (j <= 0) p.Contar(1, 0);
     return j + h;
 }
 
