@@ -56,7 +56,7 @@ struct TMarcas {
 
 QString Numero(std::int64_t n) { return TextoAgrupado(static_cast<double>(n)); }
 
-// "■ Comparada": a swatch of the colour and what it means.
+// "■ comparada": a swatch of the colour and what it means.
 QWidget* Muestra(QWidget* padre, const QColor& color, const QString& texto)
 {
     auto* w = new QWidget(padre);
