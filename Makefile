@@ -69,9 +69,9 @@ test: build $(SAN_BUILD)/CMakeCache.txt $(FUZZ_BUILD)/CMakeCache.txt
 # It grows the same corpus as make test's runs, and changes nothing they do.
 fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	cd $(FUZZ_BUILD)/tests/fuzz && mkdir -p corpus && ASAN_OPTIONS=detect_leaks=1 ./motor_fuzz \
+	cd $(FUZZ_BUILD)/tests/fuzz && mkdir -p corpus-motor_fuzz && ASAN_OPTIONS=detect_leaks=1 ./motor_fuzz \
 	  -max_total_time=$(FUZZ_SEGUNDOS) -timeout=20 -rss_limit_mb=6000 -print_final_stats=1 \
-	  corpus $(CURDIR)/tests/fuzz/semillas
+	  corpus-motor_fuzz $(CURDIR)/tests/fuzz/semillas
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target vartelo_bench grafico_bench
