@@ -828,8 +828,9 @@ private slots:
         auto* ayuda = w.v->findChild<TDlgAyuda*>();
         QVERIFY(ayuda && ayuda->isVisible());
         const QString guia = ayuda->txtGuia->toPlainText();
-        for (const char* texto : {"F1", "F2", "F3", "F4", "F5", "F10", "Esc", "Ctrl+C", "Ctrl+E", "Ctrl+S", "Ctrl+I",
-                                  "Ctrl+O", "Ctrl+N", "Ctrl+Z", "Ctrl+Mayús+Z",
+        for (const char* texto : {"F1", "F2", "F3", "F4", "F5", "F6", "F10", "Esc", "Ctrl+C", "Ctrl+Mayús+C", "Ctrl+E",
+                                  "Ctrl+S", "Ctrl+I", "Ctrl+O", "Ctrl+N", "Ctrl+Z", "Ctrl+Mayús+Z", "Ver una ejecución",
+                                  "Mostrar mínimo y máximo", "Tiempo (µs)", "Rápida (m3*)", "Llam. Pen.", "ORD 5,0 %",
                                   "Congele", "Curva…", "Escala logarítmica", "Ajuste de leyes", "Clic derecho",
                                   "arrastre", "Comparaciones", "Movimientos", "Llam. pendientes", "Suma ponderada"})
             QVERIFY2(guia.contains(QString::fromUtf8(texto)), texto);
