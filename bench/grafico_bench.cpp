@@ -47,14 +47,28 @@ void Nubes(TDocumento& d, long puntos, std::mt19937& azar)
     }
 }
 
+const std::vector<int> Nueve = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+
 // A document of nine live series with the given number of points.
 TDocumento Documento(long puntos)
 {
     TDocumento d;
-    TCambioSeleccion(d, "", {0, 1, 2, 3, 4, 5, 6, 7, 8}).Hacer(d);
+    TCambioSeleccion(d, "", Nueve).Hacer(d);
     std::mt19937 azar(1);
     Nubes(d, puntos, azar);
     return d;
+}
+
+// The real window at 1 200 × 700 with the algorithms checked and their live
+// series holding the given number of points.
+void Llenar(TVentanas& w, const std::vector<int>& algs, long puntos, unsigned semilla)
+{
+    w.v->resize(1200, 700);
+    w.v->show();
+    for (int a : algs) Marcar(w.v, a);
+    std::mt19937 azar(semilla);
+    Nubes(w.a.Doc(), puntos, azar);
+    w.a.Refrescar();
 }
 
 // Nine clouds and their nine mean lines, drawn from the document.
@@ -136,12 +150,7 @@ void GuardarYAbrir(benchmark::State& estado)
 void DeshacerMarca(benchmark::State& estado)
 {
     TVentanas w;
-    w.v->resize(1200, 700);
-    w.v->show();
-    for (int a = 0; a < 9; a++) Marcar(w.v, a);
-    std::mt19937 azar(4);
-    Nubes(w.a.Doc(), 1000000, azar);
-    w.a.Refrescar();
+    Llenar(w, Nueve, 1000000, 4);
     double ms = 0;
     for (auto _ : estado) {
         Marcar(w.v, 8, false);  // all nine series start afresh
@@ -154,7 +163,7 @@ void DeshacerMarca(benchmark::State& estado)
     estado.counters["deshacer_ms"] = ms;
 }
 
-const int Algs[3] = {6, 10, 12};
+const std::vector<int> Algs = {6, 10, 12};
 const int Vueltas = 10;
 
 // Iterations per second of "&Ejecutar" on the real window, with the chart
@@ -162,12 +171,7 @@ const int Vueltas = 10;
 double Ventana(long previos)
 {
     TVentanas w;
-    w.v->resize(1200, 700);
-    w.v->show();
-    for (int a : Algs) Marcar(w.v, a);
-    std::mt19937 azar(3);
-    Nubes(w.a.Doc(), previos, azar);
-    w.a.Refrescar();
+    Llenar(w, Algs, previos, 3);
     // Timed from the end of the first iteration, which learns how long each
     // measurement takes, to the end of the last.
     QElapsedTimer reloj;
@@ -271,13 +275,8 @@ void HuecoDeRepintado(benchmark::State& estado)
 void LeyesY3D(benchmark::State& estado)
 {
     TVentanas w;
-    w.v->resize(1200, 700);
-    w.v->show();
-    for (int a = 0; a < 9; a++) Marcar(w.v, a);
-    std::mt19937 azar(6);
-    Nubes(w.a.Doc(), 4000000, azar);
+    Llenar(w, Nueve, 4000000, 6);
     w.v->Leyes1->trigger();
-    w.a.Refrescar();
     w.v->N3D1->trigger();
     TAccesoGrafico::Redibujar(*w.v->Chart1);
     double leyes = 0, vista = 0;
@@ -299,12 +298,7 @@ void LeyesY3D(benchmark::State& estado)
 void ExportarCsv(benchmark::State& estado)
 {
     TVentanas w;
-    w.v->resize(1200, 700);
-    w.v->show();
-    for (int a = 0; a < 9; a++) Marcar(w.v, a);
-    std::mt19937 azar(7);
-    Nubes(w.a.Doc(), 4000000, azar);
-    w.a.Refrescar();
+    Llenar(w, Nueve, 4000000, 7);
     QTemporaryDir dir;
     double segundos = 0, pico = 0, hueco = 0;
     for (auto _ : estado) {
@@ -355,13 +349,8 @@ void HuecoDeRecuperacion(benchmark::State& estado)
     double hueco = 0;
     for (auto _ : estado) {
         TVentanas w;
-        w.v->resize(1200, 700);
-        w.v->show();
         w.a.Ajustar([](TAjustesMedida& a) { a.tams = {10, 20}; });
-        for (int a = 0; a < 9; a++) Marcar(w.v, a);
-        std::mt19937 azar(5);
-        Nubes(w.a.Doc(), 1000000, azar);
-        w.a.Refrescar();
+        Llenar(w, Nueve, 1000000, 5);
         TSonda sonda(w.v);
         sonda.show();
         QTest::qWait(100);

@@ -333,42 +333,40 @@ public:
         return h == 't';
     }
 
-    // porClave(clave) reads the value of each field.
+    // Between abre and cierra, leer() reads each element, separated by commas.
     template <class F>
-    void Objeto(F porClave)
+    void Lista(char abre, char cierra, F leer)
     {
-        Esperar('{');
-        if (Mirar() == '}') {
+        Esperar(abre);
+        if (Mirar() == cierra) {
             FPos++;
             return;
         }
         for (;;) {
+            leer();
+            const int c = Mirar();
+            FPos++;
+            if (c == cierra) return;
+            if (c != ',') Inesperado(c);
+        }
+    }
+
+    // porClave(clave) reads the value of each field.
+    template <class F>
+    void Objeto(F porClave)
+    {
+        Lista('{', '}', [&] {
             const std::string clave = Cadena();
             Esperar(':');
             porClave(clave);
-            const int c = Mirar();
-            FPos++;
-            if (c == '}') return;
-            if (c != ',') Inesperado(c);
-        }
+        });
     }
 
     // porElemento() reads each element.
     template <class F>
     void Arreglo(F porElemento)
     {
-        Esperar('[');
-        if (Mirar() == ']') {
-            FPos++;
-            return;
-        }
-        for (;;) {
-            porElemento();
-            const int c = Mirar();
-            FPos++;
-            if (c == ']') return;
-            if (c != ',') Inesperado(c);
-        }
+        Lista('[', ']', porElemento);
     }
 
     // Any value, of a field this version does not know.

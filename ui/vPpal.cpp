@@ -1004,41 +1004,19 @@ void TVentPpal::ActDescongelarExecute()
 }
 
 // The view's check marks are the document's: each item has already toggled
-// its own.
-void TVentPpal::Mostrarcomopuntos1Click()
+// its own, which becomes a change of the view.
+void TVentPpal::CambiarVista(QAction* item, bool TVistaDoc::*marca)
 {
     TVistaDoc v = FDoc.FVista;
-    v.puntos = Mostrarcomopuntos1->isChecked();
-    Aplicar(std::make_unique<TCambioVista>(Mostrarcomopuntos1->text().toStdString(), v));
+    v.*marca = item->isChecked();
+    Aplicar(std::make_unique<TCambioVista>(item->text().toStdString(), v));
 }
 
-void TVentPpal::Mostrarmedia1Click()
-{
-    TVistaDoc v = FDoc.FVista;
-    v.medias = Mostrarmedia1->isChecked();
-    Aplicar(std::make_unique<TCambioVista>(Mostrarmedia1->text().toStdString(), v));
-}
-
-void TVentPpal::N3D1Click()
-{
-    TVistaDoc v = FDoc.FVista;
-    v.vista3D = N3D1->isChecked();
-    Aplicar(std::make_unique<TCambioVista>(N3D1->text().toStdString(), v));
-}
-
-void TVentPpal::EscalaLog1Click()
-{
-    TVistaDoc v = FDoc.FVista;
-    v.escalaLog = EscalaLog1->isChecked();
-    Aplicar(std::make_unique<TCambioVista>(EscalaLog1->text().toStdString(), v));
-}
-
-void TVentPpal::ActMinMaxExecute()
-{
-    TVistaDoc v = FDoc.FVista;
-    v.minMax = ActMinMax->isChecked();
-    Aplicar(std::make_unique<TCambioVista>(ActMinMax->text().toStdString(), v));
-}
+void TVentPpal::Mostrarcomopuntos1Click() { CambiarVista(Mostrarcomopuntos1, &TVistaDoc::puntos); }
+void TVentPpal::Mostrarmedia1Click() { CambiarVista(Mostrarmedia1, &TVistaDoc::medias); }
+void TVentPpal::N3D1Click() { CambiarVista(N3D1, &TVistaDoc::vista3D); }
+void TVentPpal::EscalaLog1Click() { CambiarVista(EscalaLog1, &TVistaDoc::escalaLog); }
+void TVentPpal::ActMinMaxExecute() { CambiarVista(ActMinMax, &TVistaDoc::minMax); }
 
 void TVentPpal::Leyes1Click()
 {

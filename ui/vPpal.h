@@ -179,6 +179,7 @@ private:
     // Every change of the document goes through here: it is made, and can be
     // undone. hecho: it is in the document already.
     void Aplicar(std::unique_ptr<TCambio> cambio, bool hecho = false);
+    void CambiarVista(QAction* item, bool TVistaDoc::*marca);
     // The settings of the next iteration, changed through a copy.
     void CambiarAjustes(const QString& nombre, const std::function<void(TAjustesMedida&)>& cambiar);
     // Everything on screen from the document.
