@@ -154,7 +154,7 @@ private slots:
 
     // Each run's final count lands on the main chart at its N, in the measure
     // of the chart; nothing of it enters the statistics, the data or the file,
-    // and it goes with the window.
+    // and it goes with the window, which Escape closes.
     void marcasEnElGrafico()
     {
         TVentanas w;
@@ -193,7 +193,8 @@ private slots:
 
         QVERIFY(w.a.Doc().FSeries[0] == antes.FSeries[0] && w.a.Doc().FSeries[1] == antes.FSeries[1]);
         QCOMPARE(Datos(), datos);
-        DlgEjecucion->close();
+        Tecla(Qt::Key_Escape);  // closes the window, as in any dialog
+        QVERIFY(!DlgEjecucion->isVisible());
         QVERIFY(Marcas().empty());
     }
 };

@@ -392,6 +392,8 @@ TDlgEjecucion::TDlgEjecucion(QWidget* parent) : QWidget(parent, Qt::Window)
     // A box being typed in keeps these keys for itself.
     for (const auto& [tecla, boton] : teclas)
         connect(new QShortcut(tecla, this), &QShortcut::activated, boton, &QToolButton::click);
+    // As in any dialog, Escape closes the window.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     connect(sldPaso, &QSlider::valueChanged, this, [this](int paso) {
         Reproducir(false);
         IrA(paso);
