@@ -191,12 +191,14 @@ private slots:
         QCOMPARE(Titulo(w.v), QStringList{"Alg. 1: Ordenación Selección [Movs ORD]"});
         QCOMPARE(w.v->TextoPanel(2), QString("Los puntos son de [Comp ORD]; la próxima iteración medirá [Movs ORD]"));
         QCOMPARE(w.v->Chart1->Serie(0)->Descripcion(), QString("Alg. 1: Ordenación Selección [Comp ORD]"));
+        QVERIFY(w.v->Chart1->Serie(0)->Tenue() && w.v->Chart1->Serie(TGrafico::SerieMedia(0))->Tenue());
         w.v->ActCopiarDatos->trigger();
         QVERIFY(Esperar(w));
         QVERIFY(QGuiApplication::clipboard()->text().contains("Ordenación Selección\tComparaciones\tOrdenado\tpunto\t30\t435\n"));
         Paso(w);
         QCOMPARE(w.v->TextoPanel(2), QString());
         QCOMPARE(w.v->Chart1->Serie(0)->Descripcion(), QString("Alg. 1: Ordenación Selección [Movs ORD]"));
+        QVERIFY(!w.v->Chart1->Serie(0)->Tenue() && !w.v->Chart1->Serie(TGrafico::SerieMedia(0))->Tenue());
     }
 
     // Over a million rows, the clipboard copy asks first and offers the CSV

@@ -552,6 +552,33 @@ private slots:
         QCOMPARE(w.v->Chart1->EtiquetaY(), medida == mTiempo ? "Tiempo (µs)" : "Número de Operaciones");
     }
 
+    // Points of another measure than the title's, and their mean, are drawn
+    // fainter: nothing in the axes keeps the series' full colour.
+    void otraMedidaMasTenue()
+    {
+        TVentanas w;
+        Pequena(w);
+        Marcar(w.v, 0);
+        w.v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.v));
+        Paso(w);
+        auto Vivos = [&] {
+            QTest::qWait(300);  // the chart has been redrawn
+            const QImage imagen = w.v->Chart1->grab(TAccesoGrafico::Ejes(w.v->Chart1)).toImage();
+            int vivos = 0;
+            for (int y = 0; y < imagen.height(); y++)
+                for (int x = 0; x < imagen.width(); x++) {
+                    const QColor c = imagen.pixelColor(x, y);
+                    vivos += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 150;
+                }
+            return vivos;
+        };
+        QVERIFY(Vivos() > 0);
+        w.v->lisMedida->setCurrentIndex(mMovimientos);
+        w.v->lisMedidaChange();
+        QCOMPARE(Vivos(), 0);
+    }
+
     void comoPuntosDosVeces()
     {
         TVentanas w;

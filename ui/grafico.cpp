@@ -246,12 +246,16 @@ protected:
         QPen pluma = mPen;
         QCPScatterStyle estilo = FEstilo;
         if (FTenue) {
-            QColor c = pluma.color();
-            c.setAlpha(70);
-            pluma.setColor(c);
-            c = estilo.brush().color();
-            c.setAlpha(70);
-            estilo.setBrush(c);
+            // The style's own outline is the one drawn, not the series' pen.
+            auto Tenue = [](QColor c) {
+                c.setAlpha(70);
+                return c;
+            };
+            pluma.setColor(Tenue(pluma.color()));
+            QPen contorno = estilo.pen();
+            contorno.setColor(Tenue(contorno.color()));
+            estilo.setPen(contorno);
+            estilo.setBrush(Tenue(estilo.brush().color()));
         }
         if (pintor->modes().testFlag(QCPPainter::pmNoCaching) || pintor->modes().testFlag(QCPPainter::pmVectorized)) {
             // Printing: every pointer drawn as a figure, so that it stays sharp.
@@ -561,8 +565,18 @@ void TSerie::FijarCongelada(bool congelada)
 
 void TSerie::FijarTenue(bool tenue)
 {
-    if (!FNube || FNube->FTenue == tenue) return;
-    FNube->FTenue = tenue;
+    if (FTenue == tenue) return;
+    FTenue = tenue;
+    if (FNube) FNube->FTenue = tenue;
+    // A mean line and its whiskers: their pens.
+    for (QCPAbstractPlottable* trazo : {static_cast<QCPAbstractPlottable*>(FLinea), static_cast<QCPAbstractPlottable*>(FBarras)})
+        if (trazo) {
+            QPen pluma = trazo->pen();
+            QColor c = pluma.color();
+            c.setAlpha(tenue ? 70 : 255);
+            pluma.setColor(c);
+            trazo->setPen(pluma);
+        }
     FGrafico->Redibujar();
 }
 

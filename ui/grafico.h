@@ -49,7 +49,8 @@ public:
     void FijarPuntos(const TPuntos* puntos);
     void PuntosCambiados(bool soloNuevos);
     // Points measured with other settings than the series now has are drawn
-    // fainter.
+    // fainter, and so is their mean.
+    bool Tenue() const { return FTenue; }
     void FijarTenue(bool tenue);
     // A frozen series says so in the legend.
     void FijarCongelada(bool congelada);
@@ -85,6 +86,7 @@ private:
     QColor FColor, FRelleno, FContorno;
     TEstiloPuntero FEstilo, FEstiloInicial;
     bool FActiva = false;
+    bool FTenue = false;
 };
 
 class TGrafico : public QWidget {

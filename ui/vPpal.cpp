@@ -573,7 +573,9 @@ void TVentPpal::RefrescarSeries()
         puntos->PuntosCambiados(true);
         puntos->FijarActiva(s < numSeries);
         puntos->FijarEstilo(FDoc.FVista.puntos ? psSmallDot : puntos->EstiloInicial());
-        puntos->FijarTenue(s >= FDoc.FNumCong && s < numSeries && FDoc.Desfasada(s - FDoc.FNumCong + 1));
+        const bool desfasada = s >= FDoc.FNumCong && s < numSeries && FDoc.Desfasada(s - FDoc.FNumCong + 1);
+        puntos->FijarTenue(desfasada);
+        media->FijarTenue(desfasada);
         puntos->FijarCongelada(s < FDoc.FNumCong);
         media->FijarCongelada(s < FDoc.FNumCong);
         ActualizarMedia(s);
