@@ -182,7 +182,13 @@ private slots:
         QCOMPARE(r.textos, QStringList{"Error: Valor introducido no es un número!"});
         QCOMPARE(DlgOpcIni->Tipo(), 2);
         QCOMPARE(DlgOpcIni->edtRan->text(), QString("2,50"));
+        QCOMPARE(DlgOpcIni->edtElemDes->text(), QString("5,0"));
         QVERIFY(DlgOpcIni->edtRan->isEnabled());
+        // Also when what is in use has no parameter.
+        OpcIni(w, 0, "2,50", "5,0");
+        OpcIni(w, 2, "99999999", "5,0");
+        QCOMPARE(DlgOpcIni->Tipo(), 0);
+        QCOMPARE(DlgOpcIni->edtRan->text(), QString("2,50"));
     }
 
     void opcIni()

@@ -1174,10 +1174,11 @@ void TVentPpal::ActImprimirExecute()
 // ---------------------------------------------------------------------------
 // Settings dialogs
 
-// A refused parameter leaves the dialog showing what is in use, for the
-// next time it opens.
+// A refused parameter leaves the dialog showing what is in use, and the
+// texts it showed before, for the next time it opens.
 void TVentPpal::ActOpcIniExecute()
 {
+    const QString ran = DlgOpcIni->edtRan->text(), elemDes = DlgOpcIni->edtElemDes->text();
     if (DlgOpcIni->exec() != QDialog::Accepted) return;
     const int tipo = DlgOpcIni->Tipo();
     double param = -1.0;
@@ -1190,6 +1191,8 @@ void TVentPpal::ActOpcIniExecute()
             MostrarMensaje(!numero ? "Error: Valor introducido no es un número!"
                            : tipo == tiAzarRango ? "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0"
                                                  : "Error: Valor debe estar en el rango 0.0 .. 100.0");
+            DlgOpcIni->edtRan->setText(ran);
+            DlgOpcIni->edtElemDes->setText(elemDes);
             DlgOpcIni->Mostrar(FDoc.FAjustes.tipoIni, FDoc.FAjustes.paramIni);
             return;
         }
