@@ -95,6 +95,7 @@ private slots:
         QFETCH(int, puntos);
         QLocale::setDefault(local == "C" ? QLocale::c() : QLocale(local));
         TraducirQt(*QCoreApplication::instance());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
         const QFont antes = QApplication::font();
         if (puntos > 0) {
             QFont f = antes;

@@ -12,7 +12,7 @@
 void TraducirQt(QCoreApplication& app)
 {
     auto* traductor = new QTranslator(&app);
-    if (traductor->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traductor->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(traductor);
     else
         delete traductor;

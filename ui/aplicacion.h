@@ -9,7 +9,8 @@
 #include <new>
 
 // Qt's own texts (buttons of message boxes, the print and file dialogs) in
-// the language of the user's locale, where Qt has them.
+// Spanish, as the program's own, whatever the desktop's language; numbers
+// still follow the user's locale.
 void TraducirQt(QCoreApplication& app);
 
 class TAplicacion : public QApplication {
