@@ -147,3 +147,5 @@ bool LeerEntero(const QString& texto, int& valor)
     return LeerEnteroEntre(texto, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), valor) ==
            TLeido::Bien;
 }
+
+QLocale LocalDeNumeros(const QLocale& sistema) { return sistema.language() == QLocale::C ? QLocale::c() : sistema; }

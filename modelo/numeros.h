@@ -3,9 +3,14 @@
 // grouping.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+// The locale numbers are written in: the system's, except that a C locale
+// (LANG=C) groups no digits, as C writes them.
+QLocale LocalDeNumeros(const QLocale& sistema);
 
 // Like "%.<decimales>f": no thousands separators.
 QString TextoReal(double valor, int decimales);

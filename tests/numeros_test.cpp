@@ -78,6 +78,13 @@ TEST(Numeros, Agrupados)
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(TextoAgrupado(1234567), "1234567");
     EXPECT_EQ(TextoValor(0.5), "0.50");
+    // The system's C locale (LANG=C) groups thousands unless told not to.
+    QLocale sistema(QLocale::C);
+    sistema.setNumberOptions({});
+    QLocale::setDefault(LocalDeNumeros(sistema));
+    EXPECT_EQ(TextoAgrupado(1234567), "1234567");
+    QLocale::setDefault(LocalDeNumeros(QLocale("es_ES")));
+    EXPECT_EQ(TextoAgrupado(43210), "43.210");
 }
 
 // ---------------------------------------------------------------------------

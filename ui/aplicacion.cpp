@@ -1,5 +1,7 @@
 #include "aplicacion.h"
 
+#include "numeros.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +23,7 @@ void TraducirQt(QCoreApplication& app)
 TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("Vartelo");
+    QLocale::setDefault(LocalDeNumeros(QLocale::system()));
     TraducirQt(*this);
 }
 
