@@ -282,13 +282,18 @@ TEST(Medir, Tiempo)
     const int tams[2] = {100, 3000};
     for (int k = 0; k < 2; k++) {
         m.CrearTams(tams[k], tams[k], 1);
-        double n = 0;
-        m.Medir(0, 0, n, t[k]);
-        EXPECT_EQ(n, tams[k]);
-        EXPECT_GT(t[k], 0);
-        EXPECT_TRUE(A::Ordenado(m, tams[k]));
+        // The least of three: a busy machine only ever adds time.
+        t[k] = HUGE_VAL;
+        for (int vez = 0; vez < 3; vez++) {
+            double n = 0, tiempo = 0;
+            m.Medir(0, 0, n, tiempo);
+            EXPECT_EQ(n, tams[k]);
+            EXPECT_GT(tiempo, 0);
+            EXPECT_TRUE(A::Ordenado(m, tams[k]));
+            t[k] = std::min(t[k], tiempo);
+        }
     }
-    EXPECT_GT(t[1], 10 * t[0]);
+    EXPECT_GT(t[1], 10 * t[0]) << t[0] << " µs a 100, " << t[1] << " µs a 3000";
 }
 
 // The keys given are sorted and their counts returned, as Medir counts them.

@@ -579,6 +579,24 @@ private slots:
         QCOMPARE(Vivos(), 0);
     }
 
+    // With nothing left to show, the axes are those of a fresh start.
+    void sinNadaLosEjesDelPrincipio()
+    {
+        TVentanas w;
+        QCustomPlot* plot = TAccesoGrafico::Plot(w.v->Chart1);
+        w.v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.v));
+        QTest::qWait(300);
+        const QCPRange x0 = plot->xAxis->range(), y0 = plot->yAxis->range();
+        Pequena(w);
+        Marcar(w.v, 0);
+        Paso(w);
+        QTRY_VERIFY(plot->xAxis->range().upper > 30);
+        Marcar(w.v, 0, false);
+        QTRY_COMPARE(plot->xAxis->range(), x0);
+        QCOMPARE(plot->yAxis->range(), y0);
+    }
+
     void comoPuntosDosVeces()
     {
         TVentanas w;

@@ -894,6 +894,12 @@ std::pair<QCPRange, QCPRange> TGrafico::RangosCompletos() const
     QCPRange r[2] = {FPlot->xAxis->range(), FPlot->yAxis->range()};
     FPlot->xAxis->setRange(x0);
     FPlot->yAxis->setRange(y0);
+    // With nothing to show, the axes of a fresh start, not those of what
+    // was shown last.
+    bool hay = false;
+    for (int i = 0; i < FPlot->plottableCount() && !hay; i++)
+        if (FPlot->plottable(i)->visible()) FPlot->plottable(i)->getKeyRange(hay);
+    if (!hay) r[0] = r[1] = QCPRange(0, 5);
     for (QCPRange& rango : r) {
         if (FEscalaLog) {
             rango = QCPRange(rango.lower / 1.2, rango.upper * 1.2);
