@@ -894,12 +894,21 @@ std::pair<QCPRange, QCPRange> TGrafico::RangosCompletos() const
     QCPRange r[2] = {FPlot->xAxis->range(), FPlot->yAxis->range()};
     FPlot->xAxis->setRange(x0);
     FPlot->yAxis->setRange(y0);
-    // With nothing to show, the axes of a fresh start, not those of what
-    // was shown last.
-    bool hay = false;
-    for (int i = 0; i < FPlot->plottableCount() && !hay; i++)
-        if (FPlot->plottable(i)->visible()) FPlot->plottable(i)->getKeyRange(hay);
-    if (!hay) r[0] = r[1] = QCPRange(0, 5);
+    // An axis with nothing to show spans what it spans at a fresh start,
+    // not what was shown last.
+    const QCP::SignDomain dominio = FEscalaLog ? QCP::sdPositive : QCP::sdBoth;
+    bool hay[2] = {false, false};
+    for (int i = 0; i < FPlot->plottableCount(); i++) {
+        const QCPAbstractPlottable* p = FPlot->plottable(i);
+        if (!p->visible()) continue;
+        bool h = false;
+        p->getKeyRange(h, dominio);
+        hay[0] |= h;
+        p->getValueRange(h, dominio);
+        hay[1] |= h;
+    }
+    for (int e = 0; e < 2; e++)
+        if (!hay[e]) r[e] = FEscalaLog ? QCPRange(1, 10) : QCPRange(0, 5);
     for (QCPRange& rango : r) {
         if (FEscalaLog) {
             rango = QCPRange(rango.lower / 1.2, rango.upper * 1.2);
