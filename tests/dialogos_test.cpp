@@ -510,6 +510,28 @@ private slots:
         QVERIFY(w.a.Doc().FAjustes.pesos == esperados);
     }
 
+    // The weights and the initialisation as the dialogs show them: what is in
+    // use, in the locale's notation, also after an undo.
+    void dialogosMuestranLoQueSeUsa()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        TVentanas w;
+        AlAbrir(DlgPesos, [](QWidget*) {
+            DlgPesos->edtWMov->setText("1.5");
+            DlgPesos->btnAceptar->click();
+        });
+        w.v->ActOpcPesos->trigger();
+        QVERIFY((w.a.Doc().FAjustes.pesos == std::array<double, 3>{1, 1.5, 5}));
+        QCOMPARE(DlgPesos->edtWMov->text(), QString("1,5"));
+        OpcIni(w, 2, "2.5", "5,0");
+        QCOMPARE(DlgOpcIni->edtRan->text(), QString("2,50"));
+        w.v->ActDeshacer->trigger();
+        QCOMPARE(DlgOpcIni->Tipo(), 0);
+        w.v->ActDeshacer->trigger();
+        QCOMPARE(DlgPesos->edtWMov->text(), QString("1,0"));
+        QVERIFY((DlgPesos->Pesos() == std::array<double, 3>{1, 1, 5}));
+    }
+
     // "Borrar seleccionados" and "Insertar" keep the list's rules: it stays
     // ascending and never empty; a refusal changes nothing.
     void ptosBorrarEInsertar()

@@ -42,6 +42,13 @@ TDlgPesos::TDlgPesos(QWidget* parent) : QDialog(parent)
     connect(btnAceptar, &QPushButton::clicked, this, [this] { Atrapar([this] { btnAceptarClick(); }); });
 }
 
+void TDlgPesos::Mostrar(const std::array<double, 3>& pesos)
+{
+    FPesos = pesos;
+    QLineEdit* cajas[3] = {edtWCom, edtWMov, edtWRec};
+    for (int k = 0; k < 3; k++) cajas[k]->setText(TextoReal(pesos[k], std::max(1, Decimales(pesos[k]))));
+}
+
 void TDlgPesos::btnAceptarClick()
 {
     const struct { QLineEdit* edt; const char* nombre; } cajas[3] = {

@@ -22,6 +22,8 @@ public:
 
     // The weights accepted last: comparison, move, call.
     std::array<double, 3> Pesos() const { return FPesos; }
+    // The weights in use, in the locale's notation.
+    void Mostrar(const std::array<double, 3>& pesos);
     // Closes the form once the three boxes hold numbers of 0 or more.
     void btnAceptarClick();
 

@@ -554,6 +554,14 @@ void TVentPpal::Refrescar()
         FCurvasVistas = TCambioCurvas::TCurvas::De(FDoc);
         if (DlgCurva) DlgCurva->Recargar();
     }
+    // The settings dialogs show what is in use once it changes, also by
+    // other means than them (undo, a file opened); a cancelled dialog keeps
+    // what it showed.
+    const TAjustesMedida& a = FDoc.FAjustes;
+    if (DlgOpcIni && (a.tipoIni != FAjustesDialogos.tipoIni || a.paramIni != FAjustesDialogos.paramIni))
+        DlgOpcIni->Mostrar(a.tipoIni, a.paramIni);
+    if (DlgPesos && a.pesos != FAjustesDialogos.pesos) DlgPesos->Mostrar(a.pesos);
+    FAjustesDialogos = a;
     DibujarCurvas();
     // An empty experiment has had no iteration to count.
     const bool vacio = FDoc.FNumCong + FDoc.FNumSel == 0 && FDoc.FIteracion == 0;

@@ -165,6 +165,7 @@ private:
     qint64 FUltimaRecuperacion = 0;  // ms since the epoch
     std::unique_ptr<QLockFile> FCerrojo;  // of this session's recovery file
     TCambioCurvas::TCurvas FCurvasVistas;  // as the last change of them left them
+    TAjustesMedida FAjustesDialogos;       // as the settings dialogs last showed them
     TDlgAyuda* FAyuda = nullptr;  // created when first asked for
 
     void FormCreate();
