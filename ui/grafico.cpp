@@ -23,6 +23,14 @@ namespace {
 
 const QColor ColorPanel(223, 223, 223);
 
+// A colour drawn fainter, or fully again: of points, and their mean, measured
+// with other settings than their title's.
+QColor Aclarada(QColor c, bool tenue = true)
+{
+    c.setAlpha(tenue ? 70 : 255);
+    return c;
+}
+
 QCPScatterStyle::ScatterShape Forma(TEstiloPuntero e)
 {
     switch (e) {
@@ -247,15 +255,11 @@ protected:
         QCPScatterStyle estilo = FEstilo;
         if (FTenue) {
             // The style's own outline is the one drawn, not the series' pen.
-            auto Tenue = [](QColor c) {
-                c.setAlpha(70);
-                return c;
-            };
-            pluma.setColor(Tenue(pluma.color()));
+            pluma.setColor(Aclarada(pluma.color()));
             QPen contorno = estilo.pen();
-            contorno.setColor(Tenue(contorno.color()));
+            contorno.setColor(Aclarada(contorno.color()));
             estilo.setPen(contorno);
-            estilo.setBrush(Tenue(estilo.brush().color()));
+            estilo.setBrush(Aclarada(estilo.brush().color()));
         }
         if (pintor->modes().testFlag(QCPPainter::pmNoCaching) || pintor->modes().testFlag(QCPPainter::pmVectorized)) {
             // Printing: every pointer drawn as a figure, so that it stays sharp.
@@ -569,14 +573,13 @@ void TSerie::FijarTenue(bool tenue)
     FTenue = tenue;
     if (FNube) FNube->FTenue = tenue;
     // A mean line and its whiskers: their pens.
-    for (QCPAbstractPlottable* trazo : {static_cast<QCPAbstractPlottable*>(FLinea), static_cast<QCPAbstractPlottable*>(FBarras)})
-        if (trazo) {
-            QPen pluma = trazo->pen();
-            QColor c = pluma.color();
-            c.setAlpha(tenue ? 70 : 255);
-            pluma.setColor(c);
-            trazo->setPen(pluma);
-        }
+    auto Aclarar = [tenue](QCPAbstractPlottable* trazo) {
+        QPen pluma = trazo->pen();
+        pluma.setColor(Aclarada(pluma.color(), tenue));
+        trazo->setPen(pluma);
+    };
+    if (FLinea) Aclarar(FLinea);
+    if (FBarras) Aclarar(FBarras);
     FGrafico->Redibujar();
 }
 
