@@ -402,7 +402,9 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
     std::vector<TSerie*> activas;
     for (TSerie* s : FGrafico->FSeries)
         if (s->Activa()) activas.push_back(s);
-    const double anchoLeyenda = activas.empty() ? 0 : 90;
+    // The legend names the series as the 2D legend does, frozen ones as such.
+    double anchoLeyenda = 0;
+    for (TSerie* s : activas) anchoLeyenda = std::max(anchoLeyenda, 20 + fm.horizontalAdvance(s->FTrazo->name()) + 10);
 
     const QRectF area(r.left() + 80, arriba + 10, r.width() - 100 - anchoLeyenda, r.bottom() - arriba - 50);
     const TCamara cam(area);
@@ -501,7 +503,7 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
         p.setBrush(s->Color());
         p.drawRect(QRectF(x, y + 3, 14, fm.height() - 6));
         p.setPen(Qt::black);
-        p.drawText(QPointF(x + 20, y + fm.ascent()), s->Titulo());
+        p.drawText(QPointF(x + 20, y + fm.ascent()), s->FTrazo->name());
         y += fm.height() + 2;
     }
 }
