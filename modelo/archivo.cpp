@@ -54,6 +54,12 @@ public:
         Cadena(clave);
         Texto(": ");
     }
+    // ",\n" and "clave": a field after another.
+    void Siguiente(const char* sangria, const char* clave)
+    {
+        Texto(",\n");
+        Clave(sangria, clave);
+    }
     template <class T, class F>
     void Lista(const std::vector<T>& v, F poner)
     {
@@ -84,20 +90,15 @@ void Ajustes(TEscritura& e, const TAjustesMedida& a, const char* sangria)
     e.Texto("{\n");
     e.Clave(dentro.c_str(), "medida");
     e.Entero(a.medida);
-    e.Texto(",\n");
-    e.Clave(dentro.c_str(), "pesos");
+    e.Siguiente(dentro.c_str(), "pesos");
     e.Lista(std::vector<double>(a.pesos.begin(), a.pesos.end()), [&](double p) { e.Numero(p); });
-    e.Texto(",\n");
-    e.Clave(dentro.c_str(), "inicializacion");
+    e.Siguiente(dentro.c_str(), "inicializacion");
     e.Entero(a.tipoIni);
-    e.Texto(",\n");
-    e.Clave(dentro.c_str(), "parametro");
+    e.Siguiente(dentro.c_str(), "parametro");
     e.Numero(a.paramIni);
-    e.Texto(",\n");
-    e.Clave(dentro.c_str(), "nube");
+    e.Siguiente(dentro.c_str(), "nube");
     e.Logico(a.nube);
-    e.Texto(",\n");
-    e.Clave(dentro.c_str(), "tamanos");
+    e.Siguiente(dentro.c_str(), "tamanos");
     e.Lista(a.tams, [&](std::int32_t n) { e.Entero(n); });
     e.Texto("\n");
     e.Texto(sangria);
@@ -111,17 +112,13 @@ bool Serie(TEscritura& e, const TSerieDoc& s, std::int64_t& hechos, std::int64_t
     e.Texto("    {\n");
     e.Clave(sangria, "titulo");
     e.Cadena(s.titulo);
-    e.Texto(",\n");
-    e.Clave(sangria, "algoritmo");
+    e.Siguiente(sangria, "algoritmo");
     e.Entero(s.algoritmo);
-    e.Texto(",\n");
-    e.Clave(sangria, "medidoCon");
+    e.Siguiente(sangria, "medidoCon");
     Ajustes(e, s.medidoCon, sangria);
-    e.Texto(",\n");
-    e.Clave(sangria, "iteraciones");
+    e.Siguiente(sangria, "iteraciones");
     e.Entero(s.iteraciones);
-    e.Texto(",\n");
-    e.Clave(sangria, "estadisticas");
+    e.Siguiente(sangria, "estadisticas");
     e.Texto("{\n");
     const struct {
         const char* clave;
@@ -130,8 +127,7 @@ bool Serie(TEscritura& e, const TSerieDoc& s, std::int64_t& hechos, std::int64_t
     e.Clave("        ", "cuenta");
     e.Lista(s.estad, [&](const TEstadistica& t) { e.Entero(t.cuenta); });
     for (const auto& c : columnas) {
-        e.Texto(",\n");
-        e.Clave("        ", c.clave);
+        e.Siguiente("        ", c.clave);
         e.Lista(s.estad, [&](const TEstadistica& t) { e.Numero(t.*(c.campo)); });
     }
     e.Texto("\n      },\n");
@@ -185,26 +181,19 @@ bool EscribirDocumento(const TDocumento& d, const TSalida& salida, const TAvance
     e.Texto("{\n");
     e.Clave(sangria, "formato");
     e.Cadena("vartelo");
-    e.Texto(",\n");
-    e.Clave(sangria, "version");
+    e.Siguiente(sangria, "version");
     e.Entero(VersionFormato);
-    e.Texto(",\n");
-    e.Clave(sangria, "ajustes");
+    e.Siguiente(sangria, "ajustes");
     Ajustes(e, d.FAjustes, sangria);
-    e.Texto(",\n");
-    e.Clave(sangria, "reiniciar");
+    e.Siguiente(sangria, "reiniciar");
     e.Logico(d.FReiniciar);
-    e.Texto(",\n");
-    e.Clave(sangria, "iteracion");
+    e.Siguiente(sangria, "iteracion");
     e.Entero(d.FIteracion);
-    e.Texto(",\n");
-    e.Clave(sangria, "generador");
+    e.Siguiente(sangria, "generador");
     e.Entero(d.FSemilla);
-    e.Texto(",\n");
-    e.Clave(sangria, "congeladas");
+    e.Siguiente(sangria, "congeladas");
     e.Entero(d.FNumCong);
-    e.Texto(",\n");
-    e.Clave(sangria, "series");
+    e.Siguiente(sangria, "series");
     e.Texto("[");
     std::int64_t total = 0, hechos = 0;
     for (int s = 0; s < d.FNumCong + d.FNumSel; s++) total += static_cast<std::int64_t>(d.FSeries[s].puntos.size());
@@ -221,11 +210,9 @@ bool EscribirDocumento(const TDocumento& d, const TSalida& salida, const TAvance
     e.Texto("\n  ],\n");
     e.Clave(sangria, "curvaActual");
     e.Entero(d.FNumCurva);
-    e.Texto(",\n");
-    e.Clave(sangria, "unir");
+    e.Siguiente(sangria, "unir");
     e.Logico(d.FUnir);
-    e.Texto(",\n");
-    e.Clave(sangria, "vista");
+    e.Siguiente(sangria, "vista");
     const TVistaDoc& v = d.FVista;
     e.Texto("{\"puntos\": ");
     e.Logico(v.puntos);
