@@ -2,8 +2,8 @@
 
 #include <new>
 
-TExperimento::TExperimento(TDocumento& doc, TAlgoritmos& algs)
-    : FDoc(doc), FAlgs(algs), FHilo(&TExperimento::Trabajar, this)
+TExperimento::TExperimento(TDocumento& doc, TMedidor& medidor)
+    : FDoc(doc), FMedidor(medidor), FHilo(&TExperimento::Trabajar, this)
 {
 }
 
@@ -13,7 +13,7 @@ TExperimento::~TExperimento()
         std::lock_guard<std::mutex> l(FMutex);
         FSalir = true;
     }
-    FAlgs.FijarCancelacion(true);
+    FMedidor.FijarCancelacion(true);
     FCambio.notify_all();
     FHilo.join();
 }
@@ -26,24 +26,20 @@ void TExperimento::ComenzarIteracion(std::function<void()> avisar)
     if (FDoc.FNumSel == 0) throw EVartelo("No hay algoritmos que medir!");
     for (int p = 1; p <= FDoc.FNumSel; p++)
         if (!(FDoc.Viva(p).medidoCon == FDoc.FAjustes)) throw EVartelo("Las estadísticas son de otros ajustes!");
-    const TAjustesMedida& a = FDoc.FAjustes;
-    FAlgs.FijarTams(a.tams);
-    FAlgs.FijarMedida(a.medida, a.pesos[0], a.pesos[1], a.pesos[2]);
-    FAlgs.FijarInicializacion(a.tipoIni, a.paramIni);
-    FAlgs.FNube = a.nube;
-    FAlgs.FijarSemilla(FDoc.FSemilla);
-    FAlgs.FijarCancelacion(false);
+    FMedidor.FijarCancelacion(false);
     FAntes.clear();
     for (int p = 1; p <= FDoc.FNumSel; p++) FAntes.push_back(FDoc.Viva(p).puntos.size());
     {
         std::lock_guard<std::mutex> l(FMutex);
         FSel = FDoc.Seleccion();
+        FAjustes = FDoc.FAjustes;
+        FSemilla = FDoc.FSemilla;
         FHechas.clear();
         FFin = TFinIteracion::EnCurso;
         FError.clear();
         FAvisado = false;
         FAvisar = std::move(avisar);
-        FProgreso = {1, 0, std::chrono::steady_clock::now()};
+        FProgreso = {1, 0, FAjustes.tams[0], static_cast<int>(FAjustes.tams.size()), std::chrono::steady_clock::now()};
         FPedida = true;
     }
     FMidiendo = true;
@@ -52,7 +48,7 @@ void TExperimento::ComenzarIteracion(std::function<void()> avisar)
 
 void TExperimento::Cancelar()
 {
-    if (FMidiendo) FAlgs.FijarCancelacion(true);
+    if (FMidiendo) FMedidor.FijarCancelacion(true);
 }
 
 TNovedades TExperimento::Recoger()
@@ -60,11 +56,13 @@ TNovedades TExperimento::Recoger()
     TNovedades n;
     if (!FMidiendo) return n;
     std::vector<TMedicion> medidas;
+    std::uint32_t semilla;
     {
         std::lock_guard<std::mutex> l(FMutex);
         medidas.swap(FHechas);
         n.fin = FFin;
         n.error = FError;
+        semilla = FSemilla;
         FAvisado = false;
     }
     for (const TMedicion& m : medidas) {
@@ -77,7 +75,6 @@ TNovedades TExperimento::Recoger()
     if (n.fin == TFinIteracion::EnCurso) return n;
 
     FMidiendo = false;
-    FDoc.FSemilla = FAlgs.Semilla();
     if (n.fin == TFinIteracion::Cancelada) {
         for (int p = 1; p <= FDoc.FNumSel; p++) {
             FDoc.Viva(p).puntos.Cortar(FAntes[p - 1]);
@@ -86,6 +83,7 @@ TNovedades TExperimento::Recoger()
         return n;
     }
     const bool completa = n.fin == TFinIteracion::Completa;
+    if (completa) FDoc.FSemilla = semilla;
     for (int p = 1; p <= FDoc.FNumSel; p++) FDoc.Viva(p).iteraciones += completa;
     FDoc.FIteracion += completa;
     n.cambio = std::make_unique<TCambioIteracion>(FAntes, completa);
@@ -108,33 +106,23 @@ void TExperimento::Trabajar()
         FCambio.wait(l, [this] { return FSalir || FPedida; });
         if (FSalir) return;
         FPedida = false;
-        const std::vector<int> sel = FSel;
-        const int numTams = FAlgs.NumTams();
         l.unlock();
-        Iterar(sel, numTams);
+        Iterar();
         l.lock();
     }
 }
 
-// Sizes form the outer loop, positions the inner one.
-void TExperimento::Iterar(const std::vector<int>& sel, int numTams)
+// What the iteration reads is not written while the worker has it.
+void TExperimento::Iterar()
 {
     TFinIteracion fin = TFinIteracion::Completa;
     std::string error;
     try {
-        for (int j = 0; j < numTams; j++)
-            for (int p = 1; p <= static_cast<int>(sel.size()); p++) {
-                {
-                    std::lock_guard<std::mutex> l(FMutex);
-                    FProgreso.p = p;
-                    FProgreso.j = j;
-                }
-                TMedicion m;
-                m.p = p;
-                m.j = j;
-                FAlgs.Medir(sel[p - 1], j, m.x, m.y);
-                Publicar(&m, TFinIteracion::EnCurso);
-            }
+        const std::uint32_t semilla = FMedidor.Iterar(FSel, FAjustes, FSemilla, [this](const TMedicion& m) {
+            Publicar(&m, TFinIteracion::EnCurso);
+        });
+        std::lock_guard<std::mutex> l(FMutex);
+        FSemilla = semilla;
     } catch (const ECancelado&) {
         fin = TFinIteracion::Cancelada;
     } catch (const std::bad_alloc&) {
@@ -155,7 +143,14 @@ void TExperimento::Publicar(const TMedicion* m, TFinIteracion fin, const std::st
     std::function<void()> avisar;
     {
         std::lock_guard<std::mutex> l(FMutex);
-        if (m) FHechas.push_back(*m);
+        if (m) {
+            FHechas.push_back(*m);
+            // The next one in the order of the iteration.
+            const int numSel = static_cast<int>(FSel.size());
+            FProgreso.p = m->p % numSel + 1;
+            FProgreso.j = m->j + (m->p == numSel);
+            if (FProgreso.j < FProgreso.numTams) FProgreso.n = FAjustes.tams[FProgreso.j];
+        }
         if (fin != TFinIteracion::EnCurso) {
             FFin = fin;
             FError = error;

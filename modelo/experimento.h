@@ -15,14 +15,7 @@
 
 #include "cambios.h"
 #include "documento.h"
-#include "uAlgs.h"
-
-// One measurement: live position p at size index j gave the value y at the
-// size x actually used.
-struct TMedicion {
-    int p = 0, j = 0;
-    double x = 0, y = 0;
-};
+#include "medidor.h"
 
 enum class TFinIteracion { EnCurso, Completa, Cancelada, Fallida };
 
@@ -36,27 +29,30 @@ struct TNovedades {
     std::unique_ptr<TCambioIteracion> cambio;
 };
 
-// What the worker is measuring.
+// What the worker is measuring: the measurement after the last one made.
 struct TProgreso {
     int p = 0, j = 0;
+    int n = 0;         // the nominal size of index j
+    int numTams = 0;   // of the iteration's list
     std::chrono::steady_clock::time_point inicio;  // of the iteration
 };
 
 class TExperimento {
 public:
-    TExperimento(TDocumento& doc, TAlgoritmos& algs);
+    TExperimento(TDocumento& doc, TMedidor& medidor);
     ~TExperimento();
     TExperimento(const TExperimento&) = delete;
     TExperimento& operator=(const TExperimento&) = delete;
 
     // Starts one iteration of the live series, with the document's settings,
     // which their points must have been measured with. avisar is called from
-    // the worker whenever Recoger has something new. The engine is the
+    // the worker whenever Recoger has something new. The measurer is the
     // worker's until the end of the iteration has been collected.
     void ComenzarIteracion(std::function<void()> avisar);
     bool Midiendo() const { return FMidiendo; }
     // Asks the iteration under way to stop; it ends as cancelled, and the
-    // document stays as the last whole iteration left it.
+    // document stays as the last whole iteration left it, the generator's
+    // state included.
     void Cancelar();
     // Writes the measurements made since the last call into the document's
     // live series, points and statistics; once the iteration has ended, says
@@ -69,7 +65,7 @@ public:
 
 private:
     TDocumento& FDoc;
-    TAlgoritmos& FAlgs;
+    TMedidor& FMedidor;
     bool FMidiendo = false;
     std::vector<std::size_t> FAntes;
 
@@ -77,6 +73,8 @@ private:
     mutable std::mutex FMutex;
     std::condition_variable FCambio;
     std::vector<int> FSel;  // the algorithms measured, by live position
+    TAjustesMedida FAjustes;  // what they are measured with
+    std::uint32_t FSemilla = 0;  // the generator's state: at the start, then at the end
     bool FPedida = false;   // an iteration waits for the worker
     bool FSalir = false;
     bool FAvisado = false;  // avisar was called and Recoger has not come since
@@ -88,6 +86,6 @@ private:
     std::thread FHilo;  // last: it starts once the rest is ready
 
     void Trabajar();
-    void Iterar(const std::vector<int>& sel, int numTams);
+    void Iterar();
     void Publicar(const TMedicion* m, TFinIteracion fin, const std::string& error = {});
 };

@@ -98,8 +98,8 @@ TEST(Archivo, ElPasoTrasAbrirSigueIgual)
 {
     struct TSesion {
         TDocumento doc;
-        TAlgoritmos algs;
-        TExperimento e{doc, algs};
+        std::unique_ptr<TMedidor> medidor = MedidorMotor();
+        TExperimento e{doc, *medidor};
         void Paso()
         {
             bool fin = false;

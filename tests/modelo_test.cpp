@@ -55,8 +55,8 @@ struct TEspera {
 // algorithms given, at the sizes given, point cloud off.
 struct Experimento : testing::Test {
     TDocumento doc;
-    TAlgoritmos algs;
-    TExperimento e{doc, algs};
+    std::unique_ptr<TMedidor> medidor = MedidorMotor();
+    TExperimento e{doc, *medidor};
     TEspera espera;
 
     void Preparar(int minimo, int maximo, int incremento, std::vector<int> sel = {0, 6})
@@ -103,7 +103,7 @@ TEST_F(Experimento, UnaIteracionMideCadaTamanoYPosicion)
     EXPECT_EQ(doc.Viva(2).iteraciones, 1);
     EXPECT_EQ(doc.Viva(1).estad[2].min, 29);
     EXPECT_EQ(doc.Viva(1).estad[2].max, 29);
-    EXPECT_EQ(doc.FSemilla, algs.Semilla());
+    EXPECT_EQ(doc.FSemilla, 0u);  // sorted keys, no point cloud: nothing drawn
 
     OtrasClaves(tiInverso);  // now 2 + 3 + ... + 30 = 464 comparisons at 30
     const TDocumento antes = doc;
@@ -143,8 +143,7 @@ TEST_F(Experimento, CancelarNoDejaNada)
     EXPECT_EQ(n.fin, TFinIteracion::Cancelada);
     EXPECT_GT(n.medidas, 0);
     EXPECT_FALSE(n.cambio);
-    antes.FSemilla = doc.FSemilla;
-    EXPECT_EQ(doc, antes);
+    EXPECT_EQ(doc, antes);  // the generator's state too
     EXPECT_FALSE(e.Midiendo());
     OtrasClaves(tiOrdenado);
     EXPECT_EQ(Iteracion().fin, TFinIteracion::Completa);

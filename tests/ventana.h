@@ -21,7 +21,6 @@
 
 struct TAccesoVentana {
     TVentPpal* v;
-    TAlgoritmos& Algs() { return *v->FAlgs; }
     TDocumento& Doc() { return v->FDoc; }
     QUndoStack* Pila() { return v->FPila; }
     int NumSel() { return Doc().FNumSel; }

@@ -439,10 +439,10 @@ void TVentPpal::Dimensionar()
 
 void TVentPpal::FormCreate()
 {
-    FAlgs = std::make_unique<TAlgoritmos>();
-    FExperimento = std::make_unique<TExperimento>(FDoc, *FAlgs);
+    FMedidor = MedidorMotor();
+    FExperimento = std::make_unique<TExperimento>(FDoc, *FMedidor);
     const QSignalBlocker bloqueo(lisAlgs);  // filling the list is no user's check mark
-    for (int i = 0; i < FAlgs->NumAlgoritmos(); i++) {
+    for (int i = 0; i < TAlgoritmos::NumAlgs; i++) {
         auto* item = new QListWidgetItem(Q(NombreAlgoritmo(i)), lisAlgs);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setToolTip(item->text());
@@ -460,12 +460,12 @@ void TVentPpal::FormCreate()
     Refrescar();
 }
 
-// The worker stops before the engine it measures with goes. A session that
+// The worker stops before the measurer it measures with goes. A session that
 // ends this way leaves nothing to recover.
 void TVentPpal::FormDestroy()
 {
     FExperimento.reset();
-    FAlgs.reset();
+    FMedidor.reset();
     delete FEscritor;
     if (FCerrojo) QFile::remove(ArchivoRecuperacion(QApplication::applicationPid()));
     FCerrojo.reset();
@@ -832,7 +832,7 @@ void TVentPpal::MostrarProgreso()
     QStringList partes;
     if (FExperimento->Midiendo()) {
         const TProgreso p = FExperimento->Progreso();
-        const int n = FAlgs->Tam(p.j);
+        const int n = p.n;
         FPaneles[1]->setText(QString("N = %1").arg(n));
         if (FEjecutando && FParar) return;  // the pending pause is what matters
         const auto segundos =
@@ -841,7 +841,7 @@ void TVentPpal::MostrarProgreso()
                           .arg(Q(NombreAlgoritmo(FDoc.Viva(p.p).algoritmo)))
                           .arg(n)
                           .arg(p.j + 1)
-                          .arg(FAlgs->NumTams())
+                          .arg(p.numTams)
                           .arg(TextoDuracion(segundos)) +
                       TextoPendiente();
     }

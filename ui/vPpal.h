@@ -144,7 +144,7 @@ private:
     friend TVentPpal* CrearVentanas();
 
     TDocumento FDoc;
-    std::unique_ptr<TAlgoritmos> FAlgs;
+    std::unique_ptr<TMedidor> FMedidor;
     std::unique_ptr<TExperimento> FExperimento;
     QUndoStack* FPila;
     TEscritor* FEscritor;
