@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "aplicacion.h"
+#include "archivos.h"
+#include "sesion.h"
 #include "vPpal.h"
 #include "ventanas.h"
 
@@ -36,7 +38,7 @@ int main(int argc, char* argv[])
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
     ventana->activateWindow();
-    ventana->OfrecerRecuperacion();
-    if (app.arguments().size() > 1) ventana->Abrir(app.arguments()[1]);
+    ventana->Sesion().Archivos().OfrecerRecuperacion();
+    if (app.arguments().size() > 1) ventana->Sesion().Archivos().Abrir(app.arguments()[1]);
     return app.exec();
 }

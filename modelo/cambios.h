@@ -8,11 +8,15 @@
 
 #include "documento.h"
 
+// What a change touches, so that each view redraws only what concerns it.
+enum TAspecto : unsigned { aAjustes = 1, aSeries = 2, aCurvas = 4, aVista = 8 };
+
 class TCambio {
 public:
     virtual ~TCambio() = default;
     virtual void Hacer(TDocumento& d) = 0;
     virtual void Deshacer(TDocumento& d) = 0;
+    virtual unsigned Aspectos() const = 0;
     // As the undo command names it: "Marcar Ordenación Fusión".
     const std::string& Nombre() const { return FNombre; }
 
@@ -31,6 +35,7 @@ public:
     TCambioSeleccion(const TDocumento& d, std::string nombre, std::vector<int> seleccion);
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aSeries; }
 
 private:
     std::vector<int> FSeleccion;
@@ -45,6 +50,7 @@ public:
     TCambioAjustes(std::string nombre, TAjustesMedida ajustes);
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aAjustes | aSeries; }
 
 private:
     TAjustesMedida FOtros;
@@ -57,6 +63,7 @@ public:
     explicit TCambioCongelar(char decimal) : TCambio("Congelar"), FDecimal(decimal) {}
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aSeries; }
 
 private:
     char FDecimal;
@@ -69,6 +76,7 @@ public:
     TCambioDescongelar() : TCambio("Descongelar") {}
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aSeries | aAjustes; }
 
 private:
     std::vector<TSerieDoc> FSeries;
@@ -83,6 +91,7 @@ public:
     TCambioReinicio() : TCambio("Reiniciar") {}
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aSeries | aAjustes; }
 
 private:
     std::vector<TSerieDoc> FViejas;
@@ -90,12 +99,13 @@ private:
     bool FReiniciar = false;
 };
 
-// Stop: the next iteration starts afresh.
+// Stop, or a setting chosen again: the next iteration starts afresh.
 class TCambioMarcaReinicio : public TCambio {
 public:
-    TCambioMarcaReinicio() : TCambio("Detener") {}
+    explicit TCambioMarcaReinicio(std::string nombre) : TCambio(std::move(nombre)) {}
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aAjustes; }
 
 private:
     bool FReiniciar = false;
@@ -108,6 +118,7 @@ public:
     TCambioIteracion(std::vector<std::size_t> antes, bool completa);
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aSeries; }
 
 private:
     std::vector<std::size_t> FAntes;
@@ -129,6 +140,7 @@ public:
     TCambioCurvas(std::string nombre, TCurvas antes, TCurvas despues);
     void Hacer(TDocumento& d) override { FDespues.En(d); }
     void Deshacer(TDocumento& d) override { FAntes.En(d); }
+    unsigned Aspectos() const override { return aCurvas; }
     // A further change of the curves, taken into this one.
     void Unir(const TCambioCurvas& siguiente) { FDespues = siguiente.FDespues; }
 
@@ -141,6 +153,7 @@ public:
     TCambioVista(std::string nombre, TVistaDoc vista);
     void Hacer(TDocumento& d) override { std::swap(d.FVista, FOtra); }
     void Deshacer(TDocumento& d) override { std::swap(d.FVista, FOtra); }
+    unsigned Aspectos() const override { return aVista; }
 
 private:
     TVistaDoc FOtra;

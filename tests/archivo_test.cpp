@@ -28,16 +28,16 @@ void Pequena(TVentanas& w)
 }
 
 // The answers the next questions get, and the questions asked.
-struct TPreguntas {
+struct TRespuestasPreguntas {
     QStringList hechas;
-    explicit TPreguntas(int respuesta)
+    explicit TRespuestasPreguntas(int respuesta)
     {
         RespuestaPregunta = [this, respuesta](const QString& p) {
             hechas << p;
             return respuesta;
         };
     }
-    ~TPreguntas() { RespuestaPregunta = nullptr; }
+    ~TRespuestasPreguntas() { RespuestaPregunta = nullptr; }
 };
 
 void Guardar(TVentanas& w, const QString& ruta)
@@ -78,12 +78,12 @@ private slots:
             guardado = w.a.Doc();
             Paso(w);
             QVERIFY(w.v->isWindowModified());
-            QCOMPARE(w.v->Archivo(), ruta);
+            QCOMPARE(w.a.S().Archivos().Archivo(), ruta);
             QVERIFY(w.v->Recientes1->actions().value(0));
             QCOMPARE(w.v->Recientes1->actions()[0]->toolTip(), ruta);
             TDocumento siguiente = w.a.Doc();
             TVentanas otra;
-            otra.v->Abrir(ruta);
+            otra.a.S().Archivos().Abrir(ruta);
             QVERIFY(otra.a.Doc() == guardado);
             QCOMPARE(otra.v->lisAlgs->item(10)->checkState(), Qt::Checked);
             QVERIFY(otra.v->Mostrarmedia1->isChecked());
@@ -106,8 +106,8 @@ private slots:
         const TDocumento antes = w.a.Doc();
         const QString malo = dir.filePath("malo.vartelo");
         std::ofstream(malo.toStdString()) << "{\"formato\": \"vartelo\", \"version\": 7}";
-        TPreguntas p(1);
-        w.v->Abrir(malo);
+        TRespuestasPreguntas p(1);
+        w.a.S().Archivos().Abrir(malo);
         QCOMPARE(r.textos, QStringList{QString("No se pudo abrir «%1»: lo escribió una versión más nueva de Vartelo "
                                                "(formato 7); esta lee hasta el formato 1.")
                                            .arg(malo)});
@@ -155,13 +155,13 @@ private slots:
         Marcar(w.v, 0);
         Paso(w);
         {
-            TPreguntas p(2);  // Cancelar
+            TRespuestasPreguntas p(2);  // Cancelar
             w.v->ActNuevo->trigger();
             QCOMPARE(p.hechas, QStringList{"¿Guardar los cambios del experimento?"});
             QCOMPARE(w.a.NumSel(), 1);
         }
         {
-            TPreguntas p(0);  // Guardar
+            TRespuestasPreguntas p(0);  // Guardar
             RespuestaArchivo = [&] { return dir.filePath("antes.vartelo"); };
             w.v->ActNuevo->trigger();
             RespuestaArchivo = nullptr;
@@ -172,7 +172,7 @@ private slots:
         }
         Marcar(w.v, 1);
         Paso(w);
-        TPreguntas p(1);  // No guardar
+        TRespuestasPreguntas p(1);  // No guardar
         w.v->ActNuevo->trigger();
         QCOMPARE(w.a.NumSel(), 0);
         QVERIFY(!w.v->ActDeshacer->isEnabled());
@@ -217,14 +217,14 @@ private slots:
         w.a.Refrescar();
         QGuiApplication::clipboard()->setText("antes");
         {
-            TPreguntas p(2);  // Cancelar
+            TRespuestasPreguntas p(2);  // Cancelar
             w.v->ActCopiarDatos->trigger();
             QCOMPARE(p.hechas.size(), 1);
             QVERIFY(p.hechas[0].startsWith("La tabla tiene 1000001 filas"));
             QVERIFY(Esperar(w));
             QCOMPARE(QGuiApplication::clipboard()->text(), QString("antes"));
         }
-        TPreguntas p(0);  // Exportar a CSV
+        TRespuestasPreguntas p(0);  // Exportar a CSV
         RespuestaArchivo = [&] { return dir.filePath("todo.csv"); };
         w.v->ActCopiarDatos->trigger();
         RespuestaArchivo = nullptr;
@@ -242,8 +242,8 @@ private slots:
         QVERIFY(hijo.waitForFinished(60000));
         QCOMPARE(hijo.exitStatus(), QProcess::CrashExit);
         TVentanas w;
-        TPreguntas p(0);  // Recuperar
-        w.v->OfrecerRecuperacion();
+        TRespuestasPreguntas p(0);  // Recuperar
+        w.a.S().Archivos().OfrecerRecuperacion();
         QCOMPARE(p.hechas.size(), 1);
         QVERIFY(p.hechas[0].startsWith("Hay un experimento sin guardar del "));
         QVERIFY(p.hechas[0].endsWith(". ¿Recuperarlo?"));
@@ -251,8 +251,8 @@ private slots:
         QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
         QVERIFY(!w.a.Pila()->isClean());  // unsaved work
         // Offered once: it is gone.
-        TPreguntas otra(0);
-        w.v->OfrecerRecuperacion();
+        TRespuestasPreguntas otra(0);
+        w.a.S().Archivos().OfrecerRecuperacion();
         QCOMPARE(otra.hechas, QStringList{});
     }
 };

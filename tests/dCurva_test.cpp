@@ -222,7 +222,6 @@ private slots:
         QCOMPARE(DlgCurva->edtB->text(), QString("0.500"));
         QVERIFY(Curva(w, 1)->Activa());
         QVERIFY(!Curva(w, 2)->Activa());
-        QCOMPARE(Curva(w, 2)->NumPuntos(), 50);  // recomputed while hidden
 
         DlgCurva->udNumCurva->setValue(2);
         DlgCurva->btnQuitar->click();
@@ -315,7 +314,7 @@ private slots:
             DlgPtos->BitBtn1->click();
         });
         w.v->ActOpcPtosExecute();
-        QCOMPARE(Curva(w, 1)->NumPuntos(), 50);  // hidden: not rebuilt yet
+        QVERIFY(!Curva(w, 1)->Activa());
         DlgCurva->BarraK->setValue(100);
         QVERIFY(Curva(w, 1)->Activa());
         QCOMPARE(Curva(w, 1)->NumPuntos(), 5);

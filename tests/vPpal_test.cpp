@@ -830,7 +830,7 @@ private slots:
         QCOMPARE(c.b, 0.0);
         QVERIFY(std::fabs(c.K - 0.5) < 0.01);
         QVERIFY(DlgCurva->isVisible());
-        QCOMPARE(DlgCurva->etqFormula->text(), DlgCurva->Formula(1));
+        QCOMPARE(DlgCurva->etqFormula->text(), FormulaCurva(c));
         QVERIFY(DlgCurva->etqFormula->text().endsWith(" n²"));
         TSerie* curva = w.v->Chart1->Serie(TGrafico::SerieCurva(1));
         QVERIFY(curva->Activa());

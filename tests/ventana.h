@@ -15,14 +15,26 @@
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
+#include "archivos.h"
 #include "escritor.h"
+#include "grafico.h"
+#include "marcha.h"
+#include "sesion.h"
 #include "vPpal.h"
 #include "ventanas.h"
 
+// Reach into the session: its document, writable, and the news of a change
+// a test made in it.
+struct TAccesoSesion {
+    static TDocumento& Doc(TSesion& s) { return s.FDoc; }
+    static void Avisar(TSesion& s) { s.Avisar(aAjustes | aSeries | aCurvas | aVista); }
+};
+
 struct TAccesoVentana {
     TVentPpal* v;
-    TDocumento& Doc() { return v->FDoc; }
-    QUndoStack* Pila() { return v->FPila; }
+    TSesion& S() { return v->Sesion(); }
+    TDocumento& Doc() { return TAccesoSesion::Doc(S()); }
+    QUndoStack* Pila() { return S().Pila(); }
     int NumSel() { return Doc().FNumSel; }
     int NumCong() { return Doc().FNumCong; }
     int Iteracion() { return Doc().FIteracion; }
@@ -38,14 +50,13 @@ struct TAccesoVentana {
     std::vector<double> Min(int p) { return Estad(p, &TEstadistica::min); }
     std::vector<double> Max(int p) { return Estad(p, &TEstadistica::max); }
     int Sel(int p) { return Doc().Viva(p).algoritmo; }
-    bool Midiendo() { return v->FExperimento->Midiendo(); }
-    bool Ejecutando() { return v->FEjecutando; }
-    bool PasoPendiente() { return v->FPasoPendiente; }
+    bool Midiendo() { return S().Marcha().Midiendo(); }
+    bool Ejecutando() { return S().Marcha().Ejecutando(); }
+    bool PasoPendiente() { return S().Marcha().PasoPendiente(); }
     // Everything on screen from the document, after a test wrote into it.
-    void Refrescar() { v->Refrescar(); }
-    void ActualizarLeyes() { v->ActualizarLeyes(); }
+    void Refrescar() { TAccesoSesion::Avisar(S()); }
     // The settings changed as the dialogs would change them.
-    void Ajustar(const std::function<void(TAjustesMedida&)>& cambiar) { v->CambiarAjustes("Ajustes", cambiar); }
+    void Ajustar(const std::function<void(TAjustesMedida&)>& cambiar) { S().CambiarAjustes("Ajustes", cambiar); }
     // The live series go on with other keys, as if they had been measured
     // with them all along: no reset comes between.
     void OtrasClaves(TTipoIni tipo)
@@ -56,7 +67,7 @@ struct TAccesoVentana {
 };
 
 // The curves of the main window's document, which the curve dialog edits.
-inline const TDocumento& DocCurvas() { return static_cast<TVentPpal*>(DlgCurva->parentWidget())->Documento(); }
+inline const TDocumento& DocCurvas() { return static_cast<TVentPpal*>(DlgCurva->parentWidget())->Sesion().Documento(); }
 inline const TCurvaDoc& CurvaDoc(int c) { return DocCurvas().FCurvas[c]; }
 
 // Creates the windows as the program block does, and frees them afterwards.
@@ -133,7 +144,7 @@ inline QStringList Titulo(TVentPpal* v) { return v->Chart1->Titulo(); }
 inline bool Esperar(TVentanas& w, int ms = 120000)
 {
     return QTest::qWaitFor(
-        [&] { return !w.a.Midiendo() && !w.a.Ejecutando() && !w.v->findChild<TEscritor*>()->Ocupado(); }, ms);
+        [&] { return !w.a.Midiendo() && !w.a.Ejecutando() && !w.a.S().Escritor().Ocupado(); }, ms);
 }
 
 // One Step, to its end.

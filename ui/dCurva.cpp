@@ -19,6 +19,7 @@
 #include "aplicacion.h"
 #include "controles.h"
 #include "numeros.h"
+#include "sesion.h"
 
 TDlgCurva* DlgCurva = nullptr;
 
@@ -78,8 +79,8 @@ bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double maximo,
 
 }  // namespace
 
-TDlgCurva::TDlgCurva(TDocumento& doc, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FDoc(doc)
+TDlgCurva::TDlgCurva(TSesion& sesion, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FSesion(sesion)
 {
     setObjectName("DlgCurva");
     setWindowTitle("Definición de curva");
@@ -164,12 +165,7 @@ TDlgCurva::TDlgCurva(TDocumento& doc, QWidget* parent)
     setTabOrder(btnQuitar, chkUnir);
 
     auto Conectar = [this](auto* emisor, auto senal, void (TDlgCurva::*manejador)()) {
-        connect(emisor, senal, this, [this, manejador] {
-            Atrapar([this, manejador] {
-                (this->*manejador)();
-                if (FDespues) FDespues();
-            });
-        });
+        connect(emisor, senal, this, [this, manejador] { Atrapar([this, manejador] { (this->*manejador)(); }); });
     };
     Conectar(edtK, &QLineEdit::returnPressed, &TDlgCurva::edtKKeyPress);
     Conectar(edtMaxK, &QLineEdit::returnPressed, &TDlgCurva::edtMaxKKeyPress);
@@ -185,28 +181,43 @@ TDlgCurva::TDlgCurva(TDocumento& doc, QWidget* parent)
     Conectar(chkUnir, &QCheckBox::toggled, &TDlgCurva::chkUnirClick);
     Conectar(btnQuitar, &QPushButton::clicked, &TDlgCurva::btnQuitarClick);
 
+    connect(&FSesion, &TSesion::CurvasCambiadas, this, &TDlgCurva::CambiosDeLaSesion);
     Recargar();
 }
 
-void TDlgCurva::Notificar()
+const TDocumento& TDlgCurva::Doc() const { return FSesion.Documento(); }
+
+void TDlgCurva::Cambiar(const std::function<void(TCambioCurvas::TCurvas&, TCurvaDoc&)>& cambiar, bool mostrar)
 {
-    if (FOnCambio && !FCallado) FOnCambio(this);
+    TCambioCurvas::TCurvas curvas = TCambioCurvas::TCurvas::De(Doc());
+    cambiar(curvas, curvas.curvas[curvas.numCurva]);
+    if (mostrar) curvas.curvas[curvas.numCurva].visible = true;
+    FPropio = true;
+    const auto fin = qScopeGuard([this] { FPropio = false; });
+    try {
+        FSesion.CambiarCurvas(std::move(curvas), mostrar);
+    } catch (...) {
+        Recargar();  // nothing changed: the dialog shows again what is in use
+        throw;
+    }
+    ActualizarK();
+}
+
+void TDlgCurva::CambiosDeLaSesion()
+{
+    if (!FPropio) Recargar();
 }
 
 void TDlgCurva::Recargar()
 {
-    FCallado = true;
-    const auto fin = qScopeGuard([this] { FCallado = false; });
-    const QSignalBlocker bloqueo(udNumCurva);
-    udNumCurva->setValue(FDoc.FNumCurva);
-    const QSignalBlocker unir(chkUnir);
-    chkUnir->setChecked(FDoc.FUnir);
+    const QSignalBlocker numero(udNumCurva), unir(chkUnir);
+    udNumCurva->setValue(Doc().FNumCurva);
+    chkUnir->setChecked(Doc().FUnir);
     CargarCurva();
 }
 
-void TDlgCurva::Mostrar(TNotifyEvent AOnCambio)
+void TDlgCurva::Mostrar()
 {
-    FOnCambio = std::move(AOnCambio);
     // Beside the main window, where the screen has room: not over the data.
     if (!isVisible() && parentWidget()) {
         adjustSize();  // its size on screen, known before it is first shown
@@ -215,16 +226,14 @@ void TDlgCurva::Mostrar(TNotifyEvent AOnCambio)
     show();
     raise();
     activateWindow();
-    Notificar();
+    Cambiar([](TCambioCurvas::TCurvas&, TCurvaDoc&) {});
 }
 
-// A program move: the change handler it triggers does nothing.
+// A program move: no change handler runs.
 void TDlgCurva::ColocarBarra(QSlider* barra, double posicion)
 {
-    const int p = static_cast<int>(std::clamp(Redondear(posicion), 0.0, double(barra->maximum())));
-    if (p == barra->value()) return;
-    FIgnorarCambio = true;
-    barra->setValue(p);
+    const QSignalBlocker bloqueo(barra);
+    barra->setValue(static_cast<int>(std::clamp(Redondear(posicion), 0.0, double(barra->maximum()))));
 }
 
 void TDlgCurva::ColocarBarraK() { ColocarBarra(BarraK, 1000 * Actual().K / Actual().maxK); }
@@ -241,7 +250,7 @@ void TDlgCurva::HabilitarK()
 void TDlgCurva::CargarCurva()
 {
     const TCurvaDoc& c = Actual();
-    FIgnorarCambio = false;
+    const QSignalBlocker modo(lisK), medio(chkPtoMedio), maximo(udMaxAB);
     edtA->setText(TextoReal(c.a, 2));
     edtB->setText(TextoReal(c.b, 2));
     edtK->setText(Texto(c.K, 4));
@@ -256,47 +265,40 @@ void TDlgCurva::CargarCurva()
     ActualizarFormula();
 }
 
-void TDlgCurva::ActualizarFormula() { etqFormula->setText(Formula(FDoc.FNumCurva)); }
+void TDlgCurva::ActualizarFormula() { etqFormula->setText(FormulaCurva(Actual())); }
 
-QString TDlgCurva::Formula(int c) const
+QString FormulaCurva(const TCurvaDoc& c)
 {
-    const double K = FDoc.FCurvas[c].K, a = FDoc.FCurvas[c].a, b = FDoc.FCurvas[c].b;
-    QString texto = Texto(K, 3);
-    if (a == 1) texto += " n";
-    else if (a == 2) texto += " n\u00B2";
-    else if (a == 3) texto += " n\u00B3";
-    else if (a != 0) texto += " n^" + TextoReal(a, 2);
-    if (b == 1) texto += " lg n";
-    else if (b == 2) texto += " lg\u00B2 n";
-    else if (b != 0) texto += " (lg n)^" + TextoReal(b, 2);
+    QString texto = Texto(c.K, 3);
+    if (c.a == 1) texto += " n";
+    else if (c.a == 2) texto += " n\u00B2";
+    else if (c.a == 3) texto += " n\u00B3";
+    else if (c.a != 0) texto += " n^" + TextoReal(c.a, 2);
+    if (c.b == 1) texto += " lg n";
+    else if (c.b == 2) texto += " lg\u00B2 n";
+    else if (c.b != 0) texto += " (lg n)^" + TextoReal(c.b, 2);
     return texto;
 }
 
 void TDlgCurva::FijarCurva1(double K, double a, double b)
 {
-    TCurvaDoc& c = FDoc.FCurvas[1];
-    c.K = K;
-    c.modoK = mkManual;
-    c.maxK = std::max(c.maxK, K);
-    c.a = std::min(a, double(MaxAB));
-    c.b = std::min(b, double(MaxAB));
-    c.maxAB = std::clamp(static_cast<int>(std::ceil(std::max(c.a, c.b))), c.maxAB, MaxAB);
-    if (FDoc.FNumCurva == 1) CargarCurva();
-    else udNumCurva->setValue(1);  // its handler loads curve 1
+    Cambiar([=](TCambioCurvas::TCurvas& curvas, TCurvaDoc&) {
+        TCurvaDoc& c = curvas.curvas[1];
+        c.K = K;
+        c.modoK = mkManual;
+        c.maxK = std::max(c.maxK, K);
+        c.a = std::min(a, double(MaxAB));
+        c.b = std::min(b, double(MaxAB));
+        c.maxAB = std::clamp(static_cast<int>(std::ceil(std::max(c.a, c.b))), c.maxAB, MaxAB);
+        curvas.numCurva = 1;
+    });
+    Recargar();
 }
 
-// A K beyond the maximum takes the maximum along.
-void TDlgCurva::SubirMaxK()
-{
-    TCurvaDoc& c = Actual();
-    if (c.K <= c.maxK) return;
-    c.maxK = c.K;
-    edtMaxK->setText(Texto(c.maxK, 4));
-}
-
+// The K in use, after a fit or a K beyond the maximum that took the maximum along.
 void TDlgCurva::ActualizarK()
 {
-    SubirMaxK();
+    edtMaxK->setText(Texto(Actual().maxK, 4));
     edtK->setText(Texto(Actual().K, 4));
     ColocarBarraK();
     ActualizarFormula();
@@ -306,57 +308,42 @@ void TDlgCurva::edtKKeyPress()
 {
     double v;
     if (!LeerValor(edtK, "K", 0, HUGE_VAL, "0 o más", Texto(Actual().K, 4), v)) return;
-    Actual().K = v;
-    SubirMaxK();
-    ColocarBarraK();
-    ActualizarFormula();
-    Notificar();
+    Cambiar([v](TCambioCurvas::TCurvas&, TCurvaDoc& c) {
+        c.K = v;
+        c.maxK = std::max(c.maxK, v);
+    });
 }
 
 void TDlgCurva::BarraKChange()
 {
-    if (FIgnorarCambio) {
-        FIgnorarCambio = false;
-        return;
-    }
-    TCurvaDoc& c = Actual();
-    c.K = BarraK->value() * c.maxK / 1000;
-    edtK->setText(Texto(c.K, 4));
-    ActualizarFormula();
-    Notificar();
+    const double K = BarraK->value() * Actual().maxK / 1000;
+    Cambiar([K](TCambioCurvas::TCurvas&, TCurvaDoc& c) { c.K = K; });
 }
 
 void TDlgCurva::edtMaxKKeyPress()
 {
-    TCurvaDoc& c = Actual();
     double v;
-    if (!LeerValor(edtMaxK, "MaxK", 1e-7, HUGE_VAL, TextoReal(1e-7, 7) + " o más", Texto(c.maxK, 4), v)) return;
-    c.maxK = v;
-    if (c.K > c.maxK) {
-        c.K = c.maxK;
-        edtK->setText(Texto(c.K, 4));
-        ActualizarFormula();
-    }
-    ColocarBarraK();
-    Notificar();
+    if (!LeerValor(edtMaxK, "MaxK", 1e-7, HUGE_VAL, TextoReal(1e-7, 7) + " o más", Texto(Actual().maxK, 4), v)) return;
+    Cambiar([v](TCambioCurvas::TCurvas&, TCurvaDoc& c) {
+        c.maxK = v;
+        c.K = std::min(c.K, v);
+    });
 }
 
 // a and b are read alike, from 0 to the largest "Máximo a y b"; both raise
 // their shared maximum when above it.
 void TDlgCurva::LeerExponente(QLineEdit* edt, double TCurvaDoc::*campo, QSlider* barra, const char* letra)
 {
-    TCurvaDoc& c = Actual();
     double v;
-    if (!LeerValor(edt, letra, 0, MaxAB, "0 .. " + QString::number(MaxAB), TextoReal(c.*campo, 2), v)) return;
-    if (v > c.maxAB) {
-        c.maxAB = static_cast<int>(std::ceil(v));
-        udMaxAB->setValue(c.maxAB);
-    }
-    c.*campo = v;
-    if (FDoc.FUnir) FDoc.FCurvas[1].*campo = FDoc.FCurvas[2].*campo = v;
+    if (!LeerValor(edt, letra, 0, MaxAB, "0 .. " + QString::number(MaxAB), TextoReal(Actual().*campo, 2), v)) return;
+    Cambiar([=](TCambioCurvas::TCurvas& curvas, TCurvaDoc& c) {
+        c.maxAB = std::max(c.maxAB, static_cast<int>(std::ceil(v)));
+        c.*campo = v;
+        if (curvas.unir) curvas.curvas[1].*campo = curvas.curvas[2].*campo = v;
+    });
+    const QSignalBlocker bloqueo(udMaxAB);
+    udMaxAB->setValue(Actual().maxAB);
     ColocarBarraAB(barra, v);
-    ActualizarFormula();
-    Notificar();
 }
 
 void TDlgCurva::edtAKeyPress() { LeerExponente(edtA, &TCurvaDoc::a, BarraA, "A"); }
@@ -364,16 +351,12 @@ void TDlgCurva::edtBKeyPress() { LeerExponente(edtB, &TCurvaDoc::b, BarraB, "B")
 
 void TDlgCurva::CambioExponente(QSlider* barra, double TCurvaDoc::*campo, QLineEdit* edt)
 {
-    if (FIgnorarCambio) {
-        FIgnorarCambio = false;
-        return;
-    }
-    TCurvaDoc& c = Actual();
-    c.*campo = double(barra->value() * c.maxAB) / 200;
-    if (FDoc.FUnir) FDoc.FCurvas[1].*campo = FDoc.FCurvas[2].*campo = c.*campo;
-    edt->setText(TextoReal(c.*campo, 3));
-    ActualizarFormula();
-    Notificar();
+    const double v = double(barra->value() * Actual().maxAB) / 200;
+    Cambiar([=](TCambioCurvas::TCurvas& curvas, TCurvaDoc& c) {
+        c.*campo = v;
+        if (curvas.unir) curvas.curvas[1].*campo = curvas.curvas[2].*campo = v;
+    });
+    edt->setText(TextoReal(v, 3));
 }
 
 void TDlgCurva::BarraAChange() { CambioExponente(BarraA, &TCurvaDoc::a, edtA); }
@@ -381,36 +364,39 @@ void TDlgCurva::BarraBChange() { CambioExponente(BarraB, &TCurvaDoc::b, edtB); }
 
 void TDlgCurva::edtMaxABChange()
 {
-    TCurvaDoc& c = Actual();
-    c.maxAB = udMaxAB->value();
-    ColocarBarraAB(BarraA, c.a);
-    ColocarBarraAB(BarraB, c.b);
-    ActualizarFormula();
-    Notificar();
+    const int maximo = udMaxAB->value();
+    Cambiar([maximo](TCambioCurvas::TCurvas&, TCurvaDoc& c) { c.maxAB = maximo; });
+    ColocarBarraAB(BarraA, Actual().a);
+    ColocarBarraAB(BarraB, Actual().b);
 }
 
 void TDlgCurva::lisKClick()
 {
-    Actual().modoK = static_cast<TModoK>(lisK->currentIndex());
+    const auto modo = static_cast<TModoK>(lisK->currentIndex());
+    Cambiar([modo](TCambioCurvas::TCurvas&, TCurvaDoc& c) { c.modoK = modo; });
     HabilitarK();
-    Notificar();
 }
 
 void TDlgCurva::chkPtoMedioClick()
 {
-    Actual().ptoMedio = chkPtoMedio->isChecked();
-    Notificar();
+    const bool medio = chkPtoMedio->isChecked();
+    Cambiar([medio](TCambioCurvas::TCurvas&, TCurvaDoc& c) { c.ptoMedio = medio; });
 }
 
 void TDlgCurva::edtNumCurvaChange()
 {
-    FDoc.FNumCurva = udNumCurva->value();
+    const int numero = udNumCurva->value();
+    Cambiar([numero](TCambioCurvas::TCurvas& curvas, TCurvaDoc&) { curvas.numCurva = numero; }, false);
     CargarCurva();
 }
 
-void TDlgCurva::chkUnirClick() { FDoc.FUnir = chkUnir->isChecked(); }
+void TDlgCurva::chkUnirClick()
+{
+    const bool unir = chkUnir->isChecked();
+    Cambiar([unir](TCambioCurvas::TCurvas& curvas, TCurvaDoc&) { curvas.unir = unir; }, false);
+}
 
 void TDlgCurva::btnQuitarClick()
 {
-    if (FOnCambio) FOnCambio(nullptr);
+    Cambiar([](TCambioCurvas::TCurvas&, TCurvaDoc& c) { c.visible = false; }, false);
 }

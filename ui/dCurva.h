@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "cambios.h"
 #include "curvas.h"
 #include "documento.h"
 
@@ -18,15 +19,17 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class TSesion;
+
+// The formula of a curve as the dialog shows it: "1,000 n²".
+QString FormulaCurva(const TCurvaDoc& c);
 
 class TDlgCurva : public QDialog {
     Q_OBJECT
 public:
-    using TNotifyEvent = std::function<void(QObject* Sender)>;
-
     // The curve model is the document's: its curves 1 and 2, the current one
-    // and "Unir".
-    explicit TDlgCurva(TDocumento& doc, QWidget* parent = nullptr);
+    // and "Unir", changed through the session.
+    explicit TDlgCurva(TSesion& sesion, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* edtMaxK;
@@ -52,20 +55,18 @@ public:
     QLineEdit* edtMaxAB;     // the text box of udMaxAB
     QPushButton* btnQuitar;
 
-    // Stores the notification, shows the dialog (or brings it to the front) and notifies once.
-    void Mostrar(TNotifyEvent AOnCambio);
+    // Shows the dialog (or brings it to the front), and the current curve on
+    // the chart.
+    void Mostrar();
     void ActualizarK();
     void CargarCurva();
     void ActualizarFormula();
-    // The formula of curve c as the label shows it: "1,000 n²".
-    QString Formula(int c) const;
-    // Curve 1 becomes K·n^a·(lg n)^b with K typed in; the dialog shows it.
+    // Curve 1 becomes K·n^a·(lg n)^b with K typed in, shown on the chart and
+    // in the dialog.
     void FijarCurva1(double K, double a, double b);
-    // Shows the document's curves again, telling no one: they were changed
-    // elsewhere (undone, opened).
+    // Shows the document's curves again: they were changed elsewhere
+    // (undone, opened, fitted).
     void Recargar();
-    // Called after every handler of the dialog, once its change is made.
-    std::function<void()> FDespues;
 
     void edtKKeyPress();
     void BarraKChange();
@@ -82,17 +83,18 @@ public:
     void btnQuitarClick();
 
 private:
-    TDocumento& FDoc;
-    TNotifyEvent FOnCambio;
-    bool FIgnorarCambio = false;
-    bool FCallado = false;  // notifications are held back
+    TSesion& FSesion;
+    bool FPropio = false;  // the change under way is the dialog's own
 
-    TCurvaDoc& Actual() { return FDoc.FCurvas[FDoc.FNumCurva]; }
+    const TDocumento& Doc() const;
+    const TCurvaDoc& Actual() const { return Doc().FCurvas[Doc().FNumCurva]; }
 
-    void Notificar();
+    // The curves changed as the user asked; a change of the curve shows it
+    // (mostrar), and its K is fitted when automatic.
+    void Cambiar(const std::function<void(TCambioCurvas::TCurvas&, TCurvaDoc&)>& cambiar, bool mostrar = true);
+    void CambiosDeLaSesion();
     void ColocarBarra(QSlider* barra, double posicion);
     void ColocarBarraK();
-    void SubirMaxK();
     void ColocarBarraAB(QSlider* barra, double valor);
     void LeerExponente(QLineEdit* edt, double TCurvaDoc::*campo, QSlider* barra, const char* letra);
     void CambioExponente(QSlider* barra, double TCurvaDoc::*campo, QLineEdit* edt);

@@ -93,6 +93,14 @@ void TDlgOpcIni::Mostrar(int tipo, double param)
     rgIniClick();
 }
 
+void TDlgOpcIni::AjustesEnUso(const TAjustesMedida& a)
+{
+    if (a.tipoIni == FTipoEnUso && a.paramIni == FParamEnUso) return;
+    FTipoEnUso = a.tipoIni;
+    FParamEnUso = a.paramIni;
+    Mostrar(a.tipoIni, a.paramIni);
+}
+
 void TDlgOpcIni::rgIniClick()
 {
     Habilitar(edtRan, Tipo() == 2);

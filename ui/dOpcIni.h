@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "documento.h"
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -26,6 +28,13 @@ public:
     void rgIniClick();
     // Shows the kind and parameter given, as the program uses them.
     void Mostrar(int tipo, double param);
+    // The settings in use: shown when their kind or parameter is not what the
+    // dialog was last told, so that a dialog cancelled keeps what it showed.
+    void AjustesEnUso(const TAjustesMedida& a);
+
+private:
+    int FTipoEnUso = tiPermutacion;
+    double FParamEnUso = 0.0;
 };
 
 extern TDlgOpcIni* DlgOpcIni;

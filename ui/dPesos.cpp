@@ -49,6 +49,13 @@ void TDlgPesos::Mostrar(const std::array<double, 3>& pesos)
     for (int k = 0; k < 3; k++) cajas[k]->setText(TextoReal(pesos[k], std::max(1, Decimales(pesos[k]))));
 }
 
+void TDlgPesos::AjustesEnUso(const TAjustesMedida& a)
+{
+    if (a.pesos == FPesosEnUso) return;
+    FPesosEnUso = a.pesos;
+    Mostrar(a.pesos);
+}
+
 void TDlgPesos::btnAceptarClick()
 {
     const struct { QLineEdit* edt; const char* nombre; } cajas[3] = {

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <array>
 
+#include "documento.h"
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -24,11 +26,15 @@ public:
     std::array<double, 3> Pesos() const { return FPesos; }
     // The weights in use, in the locale's notation.
     void Mostrar(const std::array<double, 3>& pesos);
+    // The settings in use: their weights shown when they are not what the
+    // dialog was last told.
+    void AjustesEnUso(const TAjustesMedida& a);
     // Closes the form once the three boxes hold numbers of 0 or more.
     void btnAceptarClick();
 
 private:
     std::array<double, 3> FPesos{1.0, 1.0, 5.0};
+    std::array<double, 3> FPesosEnUso{1.0, 1.0, 5.0};
 };
 
 extern TDlgPesos* DlgPesos;

@@ -5,6 +5,7 @@
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
+#include "presentador.h"
 #include "vPpal.h"
 
 TVentPpal* CrearVentanas()
@@ -13,8 +14,8 @@ TVentPpal* CrearVentanas()
     DlgOpcIni = new TDlgOpcIni(ppal);
     DlgPtos = new TDlgPtos(ppal);
     DlgPesos = new TDlgPesos(ppal);
-    DlgCurva = new TDlgCurva(ppal->FDoc, ppal);
+    DlgCurva = new TDlgCurva(ppal->Sesion(), ppal);
     DlgEjecucion = new TDlgEjecucion(ppal);
-    DlgEjecucion->FOnCambio = [ppal] { ppal->ActualizarMarcas(); };
+    DlgEjecucion->FOnCambio = [ppal] { ppal->FPresentador->Marcas(); };
     return ppal;
 }

@@ -1,0 +1,53 @@
+// The session's files: the experiment saved and opened, a new one, the
+// experiments used last, and the recovery copy that a session ended
+// abnormally leaves to the next one.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QLockFile;
+class TSesion;
+
+class TArchivos : public QObject {
+    Q_OBJECT
+public:
+    explicit TArchivos(TSesion& sesion);
+    ~TArchivos() override;
+
+    // The file the experiment was last saved to or opened from; empty if none.
+    QString Archivo() const { return FArchivo; }
+    QStringList Recientes() const;
+
+    // Unsaved measurements are offered for saving; seguir follows unless
+    // the user cancels or the saving fails.
+    void PreguntarGuardar(const std::function<void()>& seguir);
+    // To its file, or to one asked for.
+    void Guardar();
+    void GuardarComo();
+    void Guardar(const QString& ruta, std::function<void()> despues = {});
+    void Nuevo();
+    // Asks for a file, or opens the one given, after asking about unsaved changes.
+    void Abrir();
+    void Abrir(const QString& ruta);
+
+    // After a whole iteration: the recovery copy.
+    void Respaldar();
+    // At start: offers the experiment of a session that ended abnormally.
+    void OfrecerRecuperacion();
+
+signals:
+    // The file name, or the experiments used last.
+    void ArchivoCambiado();
+
+private:
+    TSesion& FSesion;
+    QString FArchivo;
+    qint64 FUltimaRecuperacion = 0;  // ms since the epoch
+    std::unique_ptr<QLockFile> FCerrojo;  // of this session's recovery file
+
+    void AgregarReciente(const QString& ruta);
+};

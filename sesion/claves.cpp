@@ -1,0 +1,21 @@
+#include "claves.h"
+
+#include <QSettings>
+
+namespace {
+
+const char* Nombre(TClave clave)
+{
+    switch (clave) {
+    case TClave::Recientes: return "recientes";
+    case TClave::Geometria: return "ventana/geometria";
+    case TClave::EstadoVentana: return "ventana/estado";
+    }
+    return "";
+}
+
+}  // namespace
+
+QVariant LeerAjuste(TClave clave, const QVariant& defecto) { return QSettings().value(Nombre(clave), defecto); }
+
+void GuardarAjuste(TClave clave, const QVariant& valor) { QSettings().setValue(Nombre(clave), valor); }

@@ -1,0 +1,14 @@
+// What the program keeps between sessions (in ~/.config/Vartelo/), each
+// setting under one key named here and nowhere else.
+#pragma once
+
+#include <QVariant>
+
+enum class TClave {
+    Recientes,         // the experiments opened or saved last, newest first
+    Geometria,         // the main window's size and place
+    EstadoVentana,     // its docks and bars
+};
+
+QVariant LeerAjuste(TClave clave, const QVariant& defecto = {});
+void GuardarAjuste(TClave clave, const QVariant& valor);

@@ -1,0 +1,233 @@
+#include "sesion.h"
+
+#include <QTimer>
+#include <QUndoStack>
+
+#include "archivos.h"
+#include "curvas.h"
+#include "escritor.h"
+#include "marcha.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// A change of the document on the undo stack.
+class TComando : public QUndoCommand {
+public:
+    TComando(TSesion& s, std::unique_ptr<TCambio> cambio, bool hecho)
+        : QUndoCommand(Q(cambio->Nombre())), FSesion(s), FCambio(std::move(cambio)), FHecho(hecho)
+    {
+    }
+    void redo() override
+    {
+        if (!std::exchange(FHecho, false)) FCambio->Hacer(FSesion.FDoc);
+        FSesion.Avisar(FCambio->Aspectos());
+    }
+    void undo() override
+    {
+        FCambio->Deshacer(FSesion.FDoc);
+        FSesion.Avisar(FCambio->Aspectos());
+    }
+    // Changes of the curves one after another are one step.
+    int id() const override { return dynamic_cast<TCambioCurvas*>(FCambio.get()) ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* otro) override
+    {
+        static_cast<TCambioCurvas*>(FCambio.get())
+            ->Unir(*static_cast<TCambioCurvas*>(static_cast<const TComando*>(otro)->FCambio.get()));
+        return true;
+    }
+
+private:
+    TSesion& FSesion;
+    std::unique_ptr<TCambio> FCambio;
+    bool FHecho;
+};
+
+TSesion::TSesion(std::unique_ptr<TMedidor> medidor, TPreguntas& preguntas, QObject* parent)
+    : QObject(parent), FPreguntas(preguntas)
+{
+    FPila = new QUndoStack(this);
+    FPila->setUndoLimit(100);
+    FEscritor = new TEscritor(this);
+    FMarcha = new TMarcha(*this, FDoc, std::move(medidor));
+    FArchivos = new TArchivos(*this);
+    FReloj = new QTimer(this);
+    FReloj->setInterval(200);
+    connect(FReloj, &QTimer::timeout, this, &TSesion::Progreso);
+    connect(FMarcha, &TMarcha::EstadoCambiado, this, &TSesion::Relojear);
+    connect(FMarcha, &TMarcha::IteracionTerminada, this, &TSesion::ComprobarTerminar);
+    connect(FEscritor, &TEscritor::Terminado, this, &TSesion::Relojear);
+    connect(FEscritor, &TEscritor::Libre, this, &TSesion::ComprobarTerminar);
+}
+
+// The worker stops before the document it writes into goes; the writer
+// finishes before the files it writes are looked after no longer.
+TSesion::~TSesion()
+{
+    FPila->disconnect();  // its views go before it
+    delete FMarcha;
+    delete FEscritor;
+    delete FArchivos;
+}
+
+void TSesion::Avisar(unsigned aspectos)
+{
+    if (aspectos & aAjustes) emit AjustesCambiados();
+    if (aspectos & aSeries) emit SeriesCambiadas();
+    if (aspectos & aCurvas) emit CurvasCambiadas();
+    if (aspectos & aVista) emit VistaCambiada();
+}
+
+void TSesion::Aplicar(std::unique_ptr<TCambio> cambio, bool hecho)
+{
+    FPila->push(new TComando(*this, std::move(cambio), hecho));
+}
+
+void TSesion::Hacer(std::unique_ptr<TCambio> cambio)
+{
+    cambio->Hacer(FDoc);
+    Avisar(cambio->Aspectos());
+}
+
+void TSesion::CambiarAjustes(const QString& nombre, const std::function<void(TAjustesMedida&)>& cambiar)
+{
+    TAjustesMedida a = FDoc.FAjustes;
+    cambiar(a);
+    if (a == FDoc.FAjustes) {
+        if (!FDoc.FReiniciar) Aplicar(std::make_unique<TCambioMarcaReinicio>(nombre.toStdString()));
+        return;
+    }
+    Aplicar(std::make_unique<TCambioAjustes>(nombre.toStdString(), std::move(a)));
+}
+
+void TSesion::CambiarVista(const QString& nombre, const TVistaDoc& vista)
+{
+    if (vista == FDoc.FVista) return;
+    Aplicar(std::make_unique<TCambioVista>(nombre.toStdString(), vista));
+}
+
+// A fitted K is fitted to live position 1; with no live series, to nothing
+// measured. The midpoint is the current curve's. A curve that cannot be
+// computed at every size says why.
+void TSesion::AjustarCurva(TCambioCurvas::TCurvas& curvas, int c) const
+{
+    TCurvaDoc& curva = curvas.curvas[c];
+    if (curva.modoK >= mkAutoMin && curva.modoK <= mkAutoMed) {
+        const TSerieDoc vacia = TSerieDoc::Nueva(0, FDoc.FAjustes);
+        const TSerieDoc& s = FDoc.FNumSel > 0 ? FDoc.Viva(1) : vacia;
+        curva.K = AjustarK(curva.modoK, curva.a, curva.b, curvas.curvas[curvas.numCurva].ptoMedio,
+                           s.medidoCon.tams, s.estad);
+        // The dialog's K track bar reaches the K it shows.
+        if (c == curvas.numCurva && curva.K > curva.maxK) curva.maxK = curva.K;
+    }
+    for (std::int32_t n : FDoc.FAjustes.tams) ValorCurva(curva.K, n, curva.a, curva.b);
+}
+
+void TSesion::CambiarCurvas(TCambioCurvas::TCurvas curvas, bool ajustar)
+{
+    const int c = curvas.numCurva;
+    if (ajustar && curvas.curvas[c].visible)
+        for (int k : curvas.unir ? std::vector<int>{1, 2} : std::vector<int>{c}) AjustarCurva(curvas, k);
+    TCambioCurvas::TCurvas antes = TCambioCurvas::TCurvas::De(FDoc);
+    if (curvas == antes) return;
+    Aplicar(std::make_unique<TCambioCurvas>("Cambiar curva", std::move(antes), std::move(curvas)));
+}
+
+void TSesion::RehacerCurvas()
+{
+    TCambioCurvas::TCurvas curvas = TCambioCurvas::TCurvas::De(FDoc);
+    const int actual = curvas.numCurva;
+    for (int c = 1; c <= 2; c++) {
+        if (!curvas.curvas[c].visible) continue;
+        curvas.numCurva = c;
+        for (int k : curvas.unir ? std::vector<int>{1, 2} : std::vector<int>{c}) AjustarCurva(curvas, k);
+    }
+    curvas.numCurva = actual;
+    TCambioCurvas::TCurvas antes = TCambioCurvas::TCurvas::De(FDoc);
+    if (curvas == antes) {
+        emit CurvasCambiadas();  // drawn over the new sizes
+        return;
+    }
+    Aplicar(std::make_unique<TCambioCurvas>("Cambiar curva", std::move(antes), std::move(curvas)));
+}
+
+TDocumento TSesion::Instantanea() const
+{
+    TDocumento d = FDoc;
+    if (!FMarcha->Midiendo()) return d;
+    for (int p = 1; p <= d.FNumSel; p++) {
+        d.Viva(p).puntos.Cortar(FMarcha->PuntosAntes()[p - 1]);
+        d.Viva(p).Recontar();
+    }
+    return d;
+}
+
+void TSesion::Reemplazar(TDocumento doc)
+{
+    FDoc = std::move(doc);
+    FPila->clear();
+    FPila->setClean();
+    FTextoTam = "N = ";
+    FAviso.clear();
+    emit DocumentoNuevo();
+    emit BarraCambiada();
+    Avisar(aAjustes | aSeries | aCurvas | aVista);
+    emit FMarcha->EstadoCambiado();
+}
+
+void TSesion::FijarTam(const QString& texto)
+{
+    FTextoTam = texto;
+    emit BarraCambiada();
+}
+
+void TSesion::FijarAviso(const QString& texto)
+{
+    FAviso = texto;
+    emit BarraCambiada();
+}
+
+TAvance Avance(const std::atomic<bool>& parar, const std::function<void(double)>& avance)
+{
+    return [&parar, &avance](std::int64_t hechas, std::int64_t total) {
+        avance(double(hechas) / std::max<std::int64_t>(total, 1));
+        return !parar;
+    };
+}
+
+void TSesion::Escribir(const QString& descripcion, TEscritor::TTarea tarea,
+                       std::function<void(const QString&)> alTerminar)
+{
+    FEscritor->Comenzar(descripcion, std::move(tarea), [this, alTerminar](const QString& error, bool parado) {
+        FijarAviso(parado ? "Cancelado" : QString());
+        if (!parado && alTerminar) alTerminar(error);
+    });
+    Relojear();
+    emit Progreso();
+}
+
+bool TSesion::Ocupada() const { return FMarcha->Midiendo() || FMarcha->Ejecutando() || FEscritor->Ocupado(); }
+
+void TSesion::Terminar(std::function<void()> luego)
+{
+    FAlTerminar = std::move(luego);
+    FMarcha->Abandonar();
+    ComprobarTerminar();
+}
+
+void TSesion::ComprobarTerminar()
+{
+    if (!FAlTerminar || FMarcha->Midiendo() || FEscritor->Ocupado()) return;
+    std::exchange(FAlTerminar, nullptr)();
+}
+
+// The progress is shown while something is under way.
+void TSesion::Relojear()
+{
+    const bool activo = FMarcha->Midiendo() || FEscritor->Ocupado();
+    if (activo && !FReloj->isActive()) FReloj->start();
+    if (!activo) FReloj->stop();
+}

@@ -1,0 +1,119 @@
+// The session: the experiment's document and the only door to it. It owns
+// the document, its undo stack, the runs that measure (TMarcha), the files
+// it is saved to (TArchivos) and the worker that writes them. Everyone else
+// reads the document as const; a change is given to the session, which makes
+// it, stacks it for undo and says what changed, so that each view redraws
+// only what concerns it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "archivo.h"
+#include "cambios.h"
+#include "documento.h"
+#include "escritor.h"
+#include "medidor.h"
+
+class QTimer;
+class QUndoStack;
+class TArchivos;
+class TMarcha;
+class TPreguntas;
+
+// Told of the rows or points written, the writer's progress goes on, unless
+// it was asked to stop.
+TAvance Avance(const std::atomic<bool>& parar, const std::function<void(double)>& avance);
+
+class TSesion : public QObject {
+    Q_OBJECT
+public:
+    TSesion(std::unique_ptr<TMedidor> medidor, TPreguntas& preguntas, QObject* parent = nullptr);
+    ~TSesion() override;
+
+    const TDocumento& Documento() const { return FDoc; }
+    QUndoStack* Pila() const { return FPila; }
+    TMarcha& Marcha() const { return *FMarcha; }
+    TArchivos& Archivos() const { return *FArchivos; }
+    TEscritor& Escritor() const { return *FEscritor; }
+    TPreguntas& Preguntas() const { return FPreguntas; }
+
+    // Every change of the document comes through here and can be undone.
+    // hecho: it is in the document already (an iteration's points).
+    void Aplicar(std::unique_ptr<TCambio> cambio, bool hecho = false);
+    // A change that discards nothing, made and told but not worth undoing.
+    void Hacer(std::unique_ptr<TCambio> cambio);
+    // The settings of the next iteration, changed through a copy. Choosing
+    // again what is in use asks for the series to start again, as a fresh
+    // choice of a setting does.
+    void CambiarAjustes(const QString& nombre, const std::function<void(TAjustesMedida&)>& cambiar);
+    void CambiarVista(const QString& nombre, const TVistaDoc& vista);
+    // The curves as given; with ajustar, the current curve when visible (and
+    // with "Unir" both) fitted to live position 1 when its K is automatic,
+    // and refused, changing nothing, when it cannot be computed at the sizes.
+    // Changes one after another are one step of undo.
+    void CambiarCurvas(TCambioCurvas::TCurvas curvas, bool ajustar = true);
+    // Each visible curve fitted again, as after a change of the sizes.
+    void RehacerCurvas();
+
+    // The document as the last whole iteration left it: the points of an
+    // iteration under way are left out.
+    TDocumento Instantanea() const;
+    // Another document takes this one's place, with nothing to undo.
+    void Reemplazar(TDocumento doc);
+
+    // The status bar: the size measured last ("N = 300", "---") and a note
+    // of what happened ("Iteración cancelada").
+    QString TextoTam() const { return FTextoTam; }
+    QString Aviso() const { return FAviso; }
+    void FijarTam(const QString& texto);
+    void FijarAviso(const QString& texto);
+
+    // A file written on the worker, with its progress in the status bar and
+    // Escape to stop it; alTerminar gets what went wrong, unless it was stopped.
+    void Escribir(const QString& descripcion, TEscritor::TTarea tarea,
+                  std::function<void(const QString& error)> alTerminar = {});
+
+    // Something is being measured or written.
+    bool Ocupada() const;
+    // Ends what is under way: the measurement is cancelled with what waited
+    // for it, what is being written is finished; then luego, once.
+    void Terminar(std::function<void()> luego);
+
+signals:
+    // Another document took this one's place.
+    void DocumentoNuevo();
+    void AjustesCambiados();
+    void SeriesCambiadas();
+    // Points came to the live series during an iteration.
+    void PuntosAnadidos();
+    void CurvasCambiadas();
+    void VistaCambiada();
+    void BarraCambiada();
+    // Every fraction of a second while something is under way.
+    void Progreso();
+
+private:
+    friend class TComando;
+    friend class TMarcha;
+    friend struct TAccesoSesion;
+
+    TDocumento FDoc;
+    TPreguntas& FPreguntas;
+    QUndoStack* FPila;
+    TEscritor* FEscritor;
+    TMarcha* FMarcha;
+    TArchivos* FArchivos;
+    QTimer* FReloj;
+    QString FTextoTam = "N = ";
+    QString FAviso;
+    std::function<void()> FAlTerminar;
+
+    // Tells the views what the change touched.
+    void Avisar(unsigned aspectos);
+    void AjustarCurva(TCambioCurvas::TCurvas& curvas, int c) const;
+    void ComprobarTerminar();
+    void Relojear();
+};

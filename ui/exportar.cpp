@@ -1,0 +1,130 @@
+#include "exportar.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+#include <memory>
+
+#include "aplicacion.h"
+#include "datos.h"
+#include "grafico.h"
+#include "numeros.h"
+#include "preguntas.h"
+#include "presentador.h"
+#include "sesion.h"
+#include "tabla.h"
+
+namespace {
+
+// Over this many rows the clipboard copy asks first.
+constexpr std::int64_t MaxFilasPortapapeles = 1000000;
+
+char Decimal() { return QLocale().decimalPoint().front().toLatin1(); }
+
+}  // namespace
+
+TExportar::TExportar(TSesion& sesion, const TPresentador& presentador, TGrafico* grafico, QWidget* ventana)
+    : QObject(ventana), FSesion(sesion), FPresentador(presentador), FGrafico(grafico), FVentana(ventana)
+{
+}
+
+// The table goes to the clipboard as one text: over a million rows it is
+// worth asking first.
+void TExportar::CopiarDatos()
+{
+    const TDocumento& d = FSesion.Documento();
+    TTabla t{FSesion.Instantanea(), d.FVista.medias, FPresentador.CurvasVisibles(), '\t', Decimal()};
+    const std::int64_t filas = FilasTabla(t);
+    if (filas > MaxFilasPortapapeles) {
+        const QString pregunta = QString("La tabla tiene %1 filas: copiarla tarda y ocupa mucha memoria. Para tantos "
+                                         "datos es mejor exportarlos a un archivo CSV.")
+                                     .arg(TextoAgrupado(double(filas)));
+        switch (FSesion.Preguntas().Preguntar(pregunta, {"Exportar a CSV…", "Copiar de todos modos", "Cancelar"})) {
+        case 0: ExportarDatos(); return;
+        case 1: break;
+        default: return;
+        }
+    }
+    auto texto = std::make_shared<std::string>();
+    FSesion.Escribir(
+        "Copiando los datos",
+        [texto, t](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
+            EscribirTabla(
+                t,
+                [&](const char* d, std::size_t n) {
+                    texto->append(d, n);
+                    return true;
+                },
+                Avance(parar, avance));
+            return QString();
+        },
+        [texto](const QString&) { QGuiApplication::clipboard()->setText(QString::fromStdString(*texto)); });
+}
+
+void TExportar::CopiarMedias()
+{
+    std::string texto;
+    EscribirTablaMedias({FSesion.Instantanea(), FSesion.Documento().FVista.minMax, '\t', Decimal()},
+                        [&](const char* d, std::size_t n) {
+                            texto.append(d, n);
+                            return true;
+                        });
+    QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
+}
+
+// Every value, or the table of means, as the file dialog's choice says.
+void TExportar::ExportarDatos()
+{
+    int filtro = 0;
+    const QString ruta = FSesion.Preguntas().PedirArchivo(
+        "Exportar datos", "Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv)", "csv", false, &filtro);
+    if (ruta.isEmpty()) return;
+    const TDocumento& d = FSesion.Documento();
+    const char separador = SeparadorCsv().toLatin1();
+    const TTabla t{FSesion.Instantanea(), d.FVista.medias, FPresentador.CurvasVisibles(), separador, Decimal()};
+    const TTablaMedias medias{t.doc, d.FVista.minMax, separador, Decimal()};
+    FSesion.Escribir(
+        "Exportando «" + QFileInfo(ruta).fileName() + "»",
+        [ruta, t, medias, filtro](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
+            return GuardarArchivo(ruta, [&](const TSalida& salida) {
+                // With the byte-order mark, spreadsheets read the accents.
+                if (!salida("\xEF\xBB\xBF", 3)) return false;
+                return filtro == 1 ? EscribirTablaMedias(medias, salida) : EscribirTabla(t, salida, Avance(parar, avance));
+            });
+        },
+        [this](const QString& error) {
+            if (!error.isEmpty()) FSesion.Preguntas().MostrarError(error);
+        });
+}
+
+void TExportar::GuardarImagen()
+{
+    const QString ruta = FSesion.Preguntas().PedirArchivo(
+        "Guardar imagen", "Imagen PNG (*.png);;Imagen SVG (*.svg);;Documento PDF (*.pdf)", "png");
+    if (ruta.isEmpty()) return;
+    const QString formato = QFileInfo(ruta).suffix().toLower();
+    if (formato != "png" && formato != "svg" && formato != "pdf") {
+        MostrarMensaje("Formato de imagen no reconocido: el nombre debe acabar en .png, .svg o .pdf.");
+        return;
+    }
+    QBuffer imagen;
+    imagen.open(QIODevice::WriteOnly);
+    const bool hecha = FGrafico->EscribirImagen(imagen, formato);
+    const QString error = GuardarArchivo(ruta, [&](const TSalida& salida) {
+        return hecha && salida(imagen.data().constData(), std::size_t(imagen.data().size()));
+    });
+    if (!error.isEmpty()) FSesion.Preguntas().MostrarError(error);
+}
+
+void TExportar::Imprimir()
+{
+    QPrinter impresora;
+    impresora.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialogo(&impresora, FVentana);
+    dialogo.setWindowTitle("Imprimir gráfico");
+    if (dialogo.exec() == QDialog::Accepted) FGrafico->Imprimir(impresora);
+}
