@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
     ventana->activateWindow();
-    ventana->Sesion().Archivos().OfrecerRecuperacion();
+    ventana->Sesion().Archivos().Empezar();
     if (app.arguments().size() > 1) ventana->Sesion().Archivos().Abrir(app.arguments()[1]);
     return app.exec();
 }

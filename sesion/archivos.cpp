@@ -1,12 +1,7 @@
 #include "archivos.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
-#include <QLockFile>
-#include <QStandardPaths>
 #include <QUndoStack>
 #include <fstream>
 
@@ -14,21 +9,13 @@
 #include "claves.h"
 #include "datos.h"
 #include "preguntas.h"
+#include "recuperacion.h"
 #include "sesion.h"
 
 namespace {
 
 constexpr int MaxRecientes = 5;
-// The recovery file is written at most this often, after whole iterations.
-constexpr qint64 IntervaloRecuperacionMs = 30000;
 const QString FiltroExperimentos = "Experimentos de Vartelo (*.vartelo)";
-
-// The folder of the recovery files, and the one of this session.
-QString CarpetaRecuperacion() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
-QString ArchivoRecuperacion(qint64 pid)
-{
-    return QDir(CarpetaRecuperacion()).filePath(QString("recuperacion-%1.vartelo").arg(pid));
-}
 
 TDocumento LeerArchivo(const QString& ruta)
 {
@@ -42,13 +29,16 @@ TDocumento LeerArchivo(const QString& ruta)
 
 }  // namespace
 
-TArchivos::TArchivos(TSesion& sesion) : QObject(&sesion), FSesion(sesion) {}
-
-// A session that ends this way leaves nothing to recover.
-TArchivos::~TArchivos()
+TArchivos::TArchivos(TSesion& sesion)
+    : QObject(&sesion), FSesion(sesion), FRecuperacion(new TRecuperacion(sesion, TRecuperacion::Carpeta()))
 {
-    if (FCerrojo) QFile::remove(ArchivoRecuperacion(QCoreApplication::applicationPid()));
+    // Saved, or back at what was saved: the recovery copy has nothing to keep.
+    connect(FSesion.Pila(), &QUndoStack::cleanChanged, this, [this](bool limpio) {
+        if (limpio) FRecuperacion->Quitar();
+    });
 }
+
+TArchivos::~TArchivos() { delete FRecuperacion; }
 
 void TArchivos::PreguntarGuardar(const std::function<void()>& seguir)
 {
@@ -150,54 +140,25 @@ void TArchivos::AgregarReciente(const QString& ruta)
     emit ArchivoCambiado();
 }
 
-// After a whole iteration, at most every half minute, the document goes to
-// this session's recovery file, off the window's thread.
-void TArchivos::Respaldar()
+void TArchivos::Respaldar(std::uint64_t cambios) { FRecuperacion->Iteracion(FArchivo, cambios); }
+
+void TArchivos::Empezar()
 {
-    const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
-    if (FSesion.Escritor().Ocupado() || ahora - FUltimaRecuperacion < IntervaloRecuperacionMs) return;
-    FUltimaRecuperacion = ahora;
-    QDir().mkpath(CarpetaRecuperacion());
-    if (!FCerrojo) {
-        // Held while this session lives: the next one knows the file is not left over.
-        FCerrojo = std::make_unique<QLockFile>(QDir(CarpetaRecuperacion())
-                                                   .filePath(QString("recuperacion-%1.lock")
-                                                                 .arg(QCoreApplication::applicationPid())));
-        FCerrojo->tryLock(0);
-    }
-    FSesion.Escribir(
-        "Guardando una copia de seguridad",
-        [ruta = ArchivoRecuperacion(QCoreApplication::applicationPid()),
-         doc = FSesion.Documento()](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
-            return GuardarArchivo(ruta, [&](const TSalida& salida) {
-                return EscribirDocumento(doc, salida, Avance(parar, avance));
-            });
-        });
+    QStringList carpetas{TRecuperacion::Carpeta()};
+    for (const QString& ruta : Recientes()) carpetas << QFileInfo(ruta).absolutePath();
+    carpetas.removeDuplicates();
+    QuitarTemporales(carpetas, FInicio);
+    OfrecerRecuperacion();
 }
 
-// A recovery file whose session holds no lock on it any longer was left by a
-// session that ended abnormally.
+// Recovered, it is unsaved work, with the file name it had.
 void TArchivos::OfrecerRecuperacion()
 {
-    const QDir carpeta(CarpetaRecuperacion());
-    for (const QFileInfo& archivo : carpeta.entryInfoList({"recuperacion-*.vartelo"}, QDir::Files, QDir::Time)) {
-        const QString base = archivo.completeBaseName();
-        QLockFile cerrojo(carpeta.filePath(base + ".lock"));
-        if (!cerrojo.tryLock(0)) continue;  // its session goes on
-        const QString pregunta = QString("Hay un experimento sin guardar del %1. ¿Recuperarlo?")
-                                     .arg(QLocale().toString(archivo.lastModified(), "d/M/yyyy H:mm"));
-        if (FSesion.Preguntas().Preguntar(pregunta, {"Recuperar", "Descartar"}) == 0) {
-            try {
-                FSesion.Reemplazar(LeerArchivo(archivo.filePath()));
-                // Recovered, it is unsaved work.
-                FSesion.Pila()->resetClean();
-            } catch (const EVartelo& e) {
-                FSesion.Preguntas().MostrarError(QString("No se pudo recuperar el experimento: %1.").arg(e.what()));
-            }
-        }
-        QFile::remove(archivo.filePath());
-        cerrojo.unlock();
-        QFile::remove(carpeta.filePath(base + ".lock"));
-        return;
-    }
+    const std::optional<TRecuperacion::TOferta> oferta = FRecuperacion->Ofrecer();
+    if (!oferta) return;
+    FSesion.Reemplazar(oferta->doc);
+    FArchivo = oferta->archivo;
+    FSesion.Pila()->resetClean();
+    FRecuperacion->Adoptar(*oferta);
+    emit ArchivoCambiado();
 }

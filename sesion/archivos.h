@@ -3,13 +3,13 @@
 // abnormally leaves to the next one.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
-class QLockFile;
+class TRecuperacion;
 class TSesion;
 
 class TArchivos : public QObject {
@@ -34,9 +34,12 @@ public:
     void Abrir();
     void Abrir(const QString& ruta);
 
-    // After a whole iteration: the recovery copy.
-    void Respaldar();
-    // At start: offers the experiment of a session that ended abnormally.
+    // After a whole iteration, made after the document's change number
+    // cambios: the recovery copy.
+    void Respaldar(std::uint64_t cambios);
+    // At start: what killed writings left is removed, and the experiment of
+    // a session that ended abnormally offered back.
+    void Empezar();
     void OfrecerRecuperacion();
 
 signals:
@@ -46,8 +49,8 @@ signals:
 private:
     TSesion& FSesion;
     QString FArchivo;
-    qint64 FUltimaRecuperacion = 0;  // ms since the epoch
-    std::unique_ptr<QLockFile> FCerrojo;  // of this session's recovery file
+    TRecuperacion* FRecuperacion;
+    const QDateTime FInicio = QDateTime::currentDateTime();
 
     void AgregarReciente(const QString& ruta);
 };

@@ -84,16 +84,17 @@ void TMarcha::Recoger()
 void TMarcha::TerminarIteracion(TNovedades& n)
 {
     const int ultimo = FDoc.FNumSel > 0 ? FDoc.Viva(1).medidoCon.tams.back() : 0;
+    const std::uint64_t cambios = FSesion.Cambios();
     if (n.cambio) FSesion.Aplicar(std::move(n.cambio), true);
     switch (n.fin) {
     case TFinIteracion::Completa:
         FSesion.FijarTam(QString("N = %1").arg(ultimo));
         FSesion.FijarAviso({});
-        FSesion.Archivos().Respaldar();
+        FSesion.Archivos().Respaldar(cambios);
         break;
     case TFinIteracion::Cancelada:
         FSesion.FijarAviso("Iteración cancelada");
-        FSesion.Avisar(aSeries);  // its points are gone
+        emit FSesion.SeriesCambiadas();  // its points are gone: the document is as it was
         break;
     default: FSesion.FijarAviso({}); break;
     }

@@ -75,6 +75,7 @@ TSesion::~TSesion()
 
 void TSesion::Avisar(unsigned aspectos)
 {
+    FCambios++;
     if (aspectos & aAjustes) emit AjustesCambiados();
     if (aspectos & aSeries) emit SeriesCambiadas();
     if (aspectos & aCurvas) emit CurvasCambiadas();

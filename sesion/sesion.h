@@ -76,6 +76,10 @@ public:
     void Escribir(const QString& descripcion, TEscritor::TTarea tarea,
                   std::function<void(const QString& error)> alTerminar = {});
 
+    // How many changes the document has had, of any kind: what a copy of it
+    // reflects.
+    std::uint64_t Cambios() const { return FCambios; }
+
     // Something is being measured or written.
     bool Ocupada() const;
     // Ends what is under way: the measurement is cancelled with what waited
@@ -109,6 +113,7 @@ private:
     QTimer* FReloj;
     QString FTextoTam = "N = ";
     QString FAviso;
+    std::uint64_t FCambios = 0;
     std::function<void()> FAlTerminar;
 
     // Tells the views what the change touched.

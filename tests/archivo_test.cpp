@@ -232,6 +232,37 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath("todo.csv")).size() > 30000000);
     }
 
+    // Closing while a file is being written, the question answered with
+    // "Guardar": the window closes once both files are written, with nothing
+    // shown and nothing left unsaved.
+    void cerrarDuranteUnaEscritura()
+    {
+        QTemporaryDir dir;
+        TVentanas w;
+        TRespuestas r;
+        Pequena(w);
+        Marcar(w.v, 0);
+        for (int k = 0; k < 2000000; k++) {
+            const TPunto p{double(k % 30), 10, 0};
+            w.a.Doc().Viva(1).puntos.push_back(p);
+            w.a.Doc().Viva(1).estad[0].Contar(p);
+        }
+        w.a.Refrescar();
+        w.v->show();
+        RespuestaArchivo = [&] { return dir.filePath("todo.csv"); };
+        w.v->ActExportarDatos->trigger();
+        QVERIFY(w.a.S().Escritor().Ocupado());
+        RespuestaArchivo = [&] { return dir.filePath("fin.vartelo"); };
+        TRespuestasPreguntas p(0);  // Guardar
+        QVERIFY(!w.v->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.v->isVisible(), 60000);
+        RespuestaArchivo = nullptr;
+        QCOMPARE(p.hechas, QStringList{"¿Guardar los cambios del experimento?"});
+        for (const char* f : {"todo.csv", "fin.vartelo"}) QVERIFY(QFileInfo(dir.filePath(f)).size() > 1000000);
+        QVERIFY(w.a.Pila()->isClean());
+        QCOMPARE(r.textos, QStringList{});
+    }
+
     // A session killed after a whole iteration: the next start offers it back.
     void recuperarTrasMatarLaSesion()
     {
@@ -245,12 +276,12 @@ private slots:
         TRespuestasPreguntas p(0);  // Recuperar
         w.a.S().Archivos().OfrecerRecuperacion();
         QCOMPARE(p.hechas.size(), 1);
-        QVERIFY(p.hechas[0].startsWith("Hay un experimento sin guardar del "));
-        QVERIFY(p.hechas[0].endsWith(". ¿Recuperarlo?"));
+        QVERIFY(p.hechas[0].startsWith("Hay un experimento sin guardar, de hoy a las "));
+        QVERIFY(p.hechas[0].endsWith(" (iteración 1). ¿Recuperarlo?"));
         QCOMPARE(w.a.Iteracion(), 1);
         QCOMPARE(w.v->Chart1->Serie(0)->NumPuntos(), 3);
         QVERIFY(!w.a.Pila()->isClean());  // unsaved work
-        // Offered once: it is gone.
+        // Offered once: this session holds it now.
         TRespuestasPreguntas otra(0);
         w.a.S().Archivos().OfrecerRecuperacion();
         QCOMPARE(otra.hechas, QStringList{});

@@ -148,7 +148,7 @@ TEST_P(FalloAlGuardar, DiceLaCausa)
         EXPECT_EQ(despues.st_ino, antes.st_ino);
     }
     QDir d(QFileInfo(ruta).absolutePath());
-    for (const QString& f : d.entryList(QDir::Files | QDir::Hidden)) EXPECT_FALSE(f.startsWith(".vartelo-")) << f.toStdString();
+    for (const QString& f : d.entryList(QDir::Files | QDir::Hidden)) EXPECT_FALSE(f.contains("~vartelo-")) << f.toStdString();
     umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
 }
 
@@ -173,11 +173,61 @@ INSTANTIATE_TEST_SUITE_P(Casos, FalloAlGuardar, testing::Values(
     }, "no es un archivo corriente (un dispositivo o una tubería): no se sustituye."},
     CasoFallo{"nombre_largo", [](const QString& d) { return d + "/" + QString(300, 'x'); },
               "el nombre es demasiado largo para el sistema de archivos."},
+    // A file on a disk mounted read-only: the disk is to blame, not the file.
+    CasoFallo{"disco_de_solo_lectura", [](const QString& d) {
+        if (mount("tmpfs", QFile::encodeName(d).constData(), "tmpfs", 0, "size=64k") != 0) return QString();
+        QFile f(d + "/f.vartelo");
+        f.open(QIODevice::WriteOnly);
+        f.write("viejo");
+        f.close();
+        if (mount(nullptr, QFile::encodeName(d).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return QString();
+        return f.fileName();
+    }, "el disco es de solo lectura."},
     // A disk of 64 KiB for 200 000 bytes: only as root, where mounting is allowed.
     CasoFallo{"disco_lleno", [](const QString& d) {
         if (mount("tmpfs", QFile::encodeName(d).constData(), "tmpfs", 0, "size=64k") != 0) return QString();
         return d + "/grande.csv";
     }, "no queda sitio en el disco (¿disco lleno?). Lo que hubiera con ese nombre sigue como estaba."}));
+
+// A lock is taken once at a time, and let go with its holder.
+TEST(Cerrojo, UnoALaVez)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("x.cerrojo");
+    {
+        const TCerrojo uno(ruta);
+        EXPECT_TRUE(uno.Tomado());
+        EXPECT_FALSE(TCerrojo(ruta).Tomado());
+    }
+    EXPECT_TRUE(TCerrojo(ruta).Tomado());
+}
+
+// What a killed writing left goes at the next start: not what a running
+// copy writes now (locked), not what was written after the start, not
+// anything else.
+TEST(Temporales, SoloLosQueNadieEscribe)
+{
+    QTemporaryDir dir;
+    auto Crear = [&](const QString& nombre) {
+        QFile f(dir.filePath(nombre));
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        return f.fileName();
+    };
+    const QString dejado = Crear(".practica.vartelo~vartelo-a1B2c3");
+    const QString escribiendose = Crear(".otra.vartelo~vartelo-d4E5f6");
+    const QString propio = Crear("practica.vartelo");
+    const QString parecido = Crear(".practica.vartelo~vartelo-corto");
+    const TCerrojo escritor(escribiendose);
+    const QDateTime inicio = QDateTime::currentDateTime().addSecs(1);
+    EXPECT_EQ(QuitarTemporales({dir.path()}, inicio), 1);
+    EXPECT_FALSE(QFile::exists(dejado));
+    for (const QString& queda : {escribiendose, propio, parecido}) EXPECT_TRUE(QFile::exists(queda)) << queda.toStdString();
+    const QString nuevo = Crear(".nuevo.vartelo~vartelo-g7H8i9");
+    EXPECT_EQ(QuitarTemporales({dir.path()}, inicio.addSecs(-60)), 0);
+    EXPECT_TRUE(QFile::exists(nuevo));
+}
 
 // The device and the pipe, for an ordinary user too: as root, a child
 // process that has become one tries them.

@@ -50,12 +50,14 @@ void TAplicacion::MostrarError(const QString& mensaje)
     abiertos << texto;
     const auto cerrada = qScopeGuard([&] { abiertos.removeOne(texto); });
     QMessageBox caja(QMessageBox::Critical, "Vartelo", texto, QMessageBox::Ok, QApplication::activeWindow());
+    caja.setTextFormat(Qt::PlainText);  // names of files and titles are text
     caja.exec();
 }
 
 void MostrarMensaje(const QString& mensaje)
 {
     QMessageBox caja(QMessageBox::NoIcon, "Vartelo", mensaje, QMessageBox::Ok, QApplication::activeWindow());
+    caja.setTextFormat(Qt::PlainText);
     caja.exec();
 }
 
@@ -65,6 +67,7 @@ int Preguntar(const QString& pregunta, const QStringList& botones)
 {
     if (RespuestaPregunta) return RespuestaPregunta(pregunta);
     QMessageBox caja(QMessageBox::Question, "Vartelo", pregunta, QMessageBox::NoButton, QApplication::activeWindow());
+    caja.setTextFormat(Qt::PlainText);
     QList<QPushButton*> pulsables;
     for (const QString& b : botones) pulsables << caja.addButton(b, QMessageBox::ActionRole);
     caja.setDefaultButton(pulsables.front());

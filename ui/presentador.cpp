@@ -260,7 +260,7 @@ QString TPresentador::Progreso() const
     }
     const TEscritor& e = FSesion.Escritor();
     if (e.Ocupado() && !e.Descripcion().isEmpty())
-        partes << QString("%1: %2 %").arg(e.Descripcion()).arg(int(100 * e.Avance()));
+        partes << QString("%1: %2 %").arg(e.Descripcion(), QString::number(int(100 * e.Avance())));
     return partes.join(" — ");
 }
 
