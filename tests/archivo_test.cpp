@@ -293,6 +293,7 @@ private slots:
 int Hijo(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    app.setOrganizationName("Vartelo");
     app.setApplicationName("Vartelo");
     TVentanas w;
     Pequena(w);
@@ -307,6 +308,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "hijo") return Hijo(argc, argv);
     QApplication app(argc, argv);
+    app.setOrganizationName("Vartelo");
     app.setApplicationName("Vartelo");
     TPruebaArchivo prueba;
     return QTest::qExec(&prueba, argc, argv);

@@ -16,6 +16,7 @@
 #include <qcustomplot.h>
 
 #include <QScopeGuard>
+#include <QSettings>
 
 #include "aplicacion.h"
 #include "dAyuda.h"
@@ -196,6 +197,21 @@ private slots:
         QCOMPARE(v->Chart1->Serie(15)->Color(), QColor(255, 0, 128));
         QCOMPARE(v->Chart1->Serie(0)->Estilo(), psCross);
         QCOMPARE(w.a.Doc().FAjustes.tams.size(), std::size_t(50));
+    }
+
+    // The window opens as it was closed last.
+    void recuerdaSuTamano()
+    {
+        {
+            TVentanas w;
+            w.v->show();
+            w.v->resize(700, 500);
+            w.v->close();
+            QTRY_VERIFY(!w.v->isVisible());
+        }
+        TVentanas w;
+        QCOMPARE(w.v->size(), QSize(700, 500));
+        QSettings().clear();  // the next tests open as at a first start
     }
 
     void nubeDosVeces()

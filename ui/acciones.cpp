@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "claves.h"
 #include "grafico.h"
 #include "textos.h"
 #include "vPpal.h"
@@ -257,11 +258,14 @@ void TVentPpal::Dimensionar()
     FPaneles[1]->setMinimumWidth(fm.horizontalAdvance("N = 10000000") + 16);
     FPaneles[2]->setMinimumWidth(fm.horizontalAdvance("Midiendo Ordenación Burbuja (sac), N = 10000 (50/50): 59 min 59 s") + 16);
 
+    // The first time, three quarters of the screen; later, as it was left.
     const QRect pantalla = screen()->availableGeometry();
-    const int ancho = std::max({638, ToolBar1->sizeHint().width() + 16, fm.averageCharWidth() * 140});
-    QSize tam(ancho, std::max(450, ancho * 7 / 10));
+    const int ancho = std::max({638, ToolBar1->sizeHint().width() + 16, pantalla.width() * 3 / 4});
+    QSize tam(ancho, std::max(450, pantalla.height() * 3 / 4));
     tam = tam.boundedTo(pantalla.size() - QSize(16, 48));  // the window manager's frame
     resize(tam);
     move(pantalla.center() - rect().center());
+    restoreGeometry(LeerAjuste(TClave::Geometria).toByteArray());
+    restoreState(LeerAjuste(TClave::EstadoVentana).toByteArray());
 }
 

@@ -22,6 +22,8 @@ void TraducirQt(QCoreApplication& app)
 
 TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Settings in ~/.config/Vartelo/, recovery files in ~/.local/share/Vartelo/.
+    setOrganizationName("Vartelo");
     setApplicationName("Vartelo");
     QLocale::setDefault(LocalDeNumeros(QLocale::system()));
     TraducirQt(*this);

@@ -14,6 +14,7 @@
 #include <QUndoStack>
 
 #include "aplicacion.h"
+#include "claves.h"
 #include "archivos.h"
 #include "dAyuda.h"
 #include "dCurva.h"
@@ -171,6 +172,8 @@ void TVentPpal::closeEvent(QCloseEvent* evento)
     }
     for (QWidget* w : std::initializer_list<QWidget*>{DlgCurva, DlgEjecucion, FAyuda})
         if (w) w->hide();
+    GuardarAjuste(TClave::Geometria, saveGeometry());
+    GuardarAjuste(TClave::EstadoVentana, saveState());
     evento->accept();
 }
 
