@@ -23,13 +23,6 @@ void PonerVivas(TDocumento& d, std::vector<TSerieDoc>& vivas)
     vivas.clear();
 }
 
-// Whether new settings change what the next iteration measures.
-bool CambiaLaMedida(const TAjustesMedida& a, const TAjustesMedida& b)
-{
-    return a.medida != b.medida || a.tipoIni != b.tipoIni || a.paramIni != b.paramIni || a.nube != b.nube ||
-           a.tams != b.tams || (b.medida == mSumaPonderada && a.pesos != b.pesos);
-}
-
 }  // namespace
 
 TCambioSeleccion::TCambioSeleccion(const TDocumento& d, std::string nombre, std::vector<int> seleccion)
@@ -62,7 +55,7 @@ TCambioAjustes::TCambioAjustes(std::string nombre, TAjustesMedida ajustes)
 void TCambioAjustes::Hacer(TDocumento& d)
 {
     FReiniciar = d.FReiniciar;
-    if (CambiaLaMedida(d.FAjustes, FOtros)) d.FReiniciar = true;
+    if (!MismaMedida(d.FAjustes, FOtros)) d.FReiniciar = true;
     std::swap(d.FAjustes, FOtros);
 }
 

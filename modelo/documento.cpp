@@ -2,6 +2,12 @@
 
 #include "textos.h"
 
+bool MismaMedida(const TAjustesMedida& a, const TAjustesMedida& b)
+{
+    return a.medida == b.medida && a.tipoIni == b.tipoIni && a.paramIni == b.paramIni && a.nube == b.nube &&
+           a.tams == b.tams && (a.medida != mSumaPonderada || a.pesos == b.pesos);
+}
+
 TSerieDoc TSerieDoc::Nueva(int algoritmo, const TAjustesMedida& ajustes)
 {
     TSerieDoc s;
@@ -31,12 +37,15 @@ bool TDocumento::HayPuntosVivos() const
     return false;
 }
 
-bool TDocumento::Desfasada(int p) const { return !Viva(p).puntos.empty() && !(Viva(p).medidoCon == FAjustes); }
+bool TDocumento::Desfasada(int p) const { return !Viva(p).puntos.empty() && !MismaMedida(Viva(p).medidoCon, FAjustes); }
 
 std::string TDocumento::Titulo(int s, char decimal) const
 {
     if (s < FNumCong) return FSeries[s].titulo;
-    return LineaTitulo(s + 1, FSeries[s].algoritmo, FAjustes, decimal);
+    const TSerieDoc& serie = FSeries[s];
+    if (!Desfasada(s - FNumCong + 1)) return LineaTitulo(s + 1, serie.algoritmo, FAjustes, decimal);
+    return LineaTitulo(s + 1, serie.algoritmo, serie.medidoCon, decimal) +
+           TextoProxima(serie.medidoCon, FAjustes, decimal);
 }
 
 std::string TDocumento::DescripcionPuntos(int s, char decimal) const

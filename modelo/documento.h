@@ -25,6 +25,10 @@ struct TAjustesMedida {
     bool operator==(const TAjustesMedida&) const = default;
 };
 
+// Whether points measured with a and with b measure the same thing: the
+// weights count only in the weighted sum.
+bool MismaMedida(const TAjustesMedida& a, const TAjustesMedida& b);
+
 // The values measured at one size.
 struct TEstadistica {
     std::int64_t cuenta = 0;
@@ -113,8 +117,10 @@ public:
     // A live series measured with other settings than the next iteration's.
     bool Desfasada(int p) const;
 
-    // The title line of series s: frozen, as saved; live, what the next
-    // iteration measures. With the decimal mark given.
+    // The title line of series s: frozen, as saved; live, what its points
+    // were measured with and, when the next iteration measures something
+    // else, that too ("… [Comp PA] → próxima: [Movs PA]"). With the decimal
+    // mark given.
     std::string Titulo(int s, char decimal) const;
     // What the points of series s were measured with, as a title line says it.
     std::string DescripcionPuntos(int s, char decimal) const;

@@ -25,7 +25,7 @@ void TExperimento::ComenzarIteracion(std::function<void()> avisar)
     if (FMidiendo) throw EVartelo("Ya hay una iteración en curso!");
     if (FDoc.FNumSel == 0) throw EVartelo("No hay algoritmos que medir!");
     for (int p = 1; p <= FDoc.FNumSel; p++)
-        if (!(FDoc.Viva(p).medidoCon == FDoc.FAjustes)) throw EVartelo("Las estadísticas son de otros ajustes!");
+        if (!MismaMedida(FDoc.Viva(p).medidoCon, FDoc.FAjustes)) throw EVartelo("Las estadísticas son de otros ajustes!");
     FMedidor.FijarCancelacion(false);
     FAntes.clear();
     for (int p = 1; p <= FDoc.FNumSel; p++) FAntes.push_back(FDoc.Viva(p).puntos.size());

@@ -70,6 +70,15 @@ std::string LineaTitulo(int k, int algoritmo, const TAjustesMedida& a, char deci
     return "Alg. " + std::to_string(k) + ": " + NombreAlgoritmo(algoritmo) + " [" + TextoMedida(a, decimal) + "]";
 }
 
+std::string TextoProxima(const TAjustesMedida& puntos, const TAjustesMedida& proxima, char decimal)
+{
+    const std::string texto = TextoMedida(proxima, decimal);
+    if (texto != TextoMedida(puntos, decimal)) return " → próxima: [" + texto + "]";
+    if (puntos.tams != proxima.tams) return " → próxima: otros tamaños";
+    if (puntos.nube != proxima.nube) return proxima.nube ? " → próxima: con nube de puntos" : " → próxima: sin nube de puntos";
+    return {};
+}
+
 std::string MedidaEnPalabras(const TAjustesMedida& a, char decimal)
 {
     std::string medida = NombresMedida[a.medida <= mTiempo ? a.medida : mSumaPonderada];

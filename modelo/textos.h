@@ -28,6 +28,11 @@ std::string TextoMedida(const TAjustesMedida& a, char decimal);
 // "Alg. 3: Ordenación Fusión [Comp PA]".
 std::string LineaTitulo(int k, int algoritmo, const TAjustesMedida& a, char decimal);
 
+// What the next iteration measures beside what the points were measured
+// with: " → próxima: [Movs PA]", " → próxima: otros tamaños"; empty when the
+// same.
+std::string TextoProxima(const TAjustesMedida& puntos, const TAjustesMedida& proxima, char decimal);
+
 // "Suma ponderada (2·C+1·M+5·L)", "Valores al azar (rango <> tamaño), factor 2,50".
 std::string MedidaEnPalabras(const TAjustesMedida& a, char decimal);
 std::string InicializacionEnPalabras(const TAjustesMedida& a, char decimal);

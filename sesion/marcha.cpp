@@ -44,7 +44,7 @@ QStringList TMarcha::Pendientes() const
 void TMarcha::Reiniciar()
 {
     bool otros = FDoc.FReiniciar;
-    for (int p = 1; p <= FDoc.FNumSel; p++) otros = otros || !(FDoc.Viva(p).medidoCon == FDoc.FAjustes);
+    for (int p = 1; p <= FDoc.FNumSel; p++) otros = otros || !MismaMedida(FDoc.Viva(p).medidoCon, FDoc.FAjustes);
     if (!otros) return;
     auto reinicio = std::make_unique<TCambioReinicio>();
     // Nothing measured is discarded: the empty series only take the new settings.

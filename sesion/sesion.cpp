@@ -99,6 +99,7 @@ void TSesion::CambiarAjustes(const QString& nombre, const std::function<void(TAj
     cambiar(a);
     if (a == FDoc.FAjustes) {
         if (!FDoc.FReiniciar) Aplicar(std::make_unique<TCambioMarcaReinicio>(nombre.toStdString()));
+        if (FDoc.HayPuntosVivos()) FijarAviso("Las series empezarán de nuevo en el próximo Paso");
         return;
     }
     Aplicar(std::make_unique<TCambioAjustes>(nombre.toStdString(), std::move(a)));

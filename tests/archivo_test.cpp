@@ -188,17 +188,30 @@ private slots:
         Paso(w);
         w.v->lisMedida->setCurrentIndex(mMovimientos);
         w.v->lisMedidaChange();
-        QCOMPARE(Titulo(w.v), QStringList{"Alg. 1: Ordenación Selección [Movs ORD]"});
-        QCOMPARE(w.v->TextoPanel(2), QString("Los puntos son de [Comp ORD]; la próxima iteración medirá [Movs ORD]"));
+        QCOMPARE(Titulo(w.v), QStringList{"Alg. 1: Ordenación Selección [Comp ORD] → próxima: [Movs ORD]"});
         QCOMPARE(w.v->Chart1->Serie(0)->Descripcion(), QString("Alg. 1: Ordenación Selección [Comp ORD]"));
         QVERIFY(w.v->Chart1->Serie(0)->Tenue() && w.v->Chart1->Serie(TGrafico::SerieMedia(0))->Tenue());
         w.v->ActCopiarDatos->trigger();
         QVERIFY(Esperar(w));
         QVERIFY(QGuiApplication::clipboard()->text().contains("Ordenación Selección\tComparaciones\tOrdenado\tpunto\t30\t435\n"));
+        // The image handed in says it too.
+        QTemporaryDir dir;
+        RespuestaArchivo = [&] { return dir.filePath("grafico.svg"); };
+        w.v->ActGuardarImagen->trigger();
+        RespuestaArchivo = nullptr;
+        QFile svg(dir.filePath("grafico.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll()).contains("[Comp ORD] → próxima: [Movs ORD]"));
         Paso(w);
         QCOMPARE(w.v->TextoPanel(2), QString());
         QCOMPARE(w.v->Chart1->Serie(0)->Descripcion(), QString("Alg. 1: Ordenación Selección [Movs ORD]"));
         QVERIFY(!w.v->Chart1->Serie(0)->Tenue() && !w.v->Chart1->Serie(TGrafico::SerieMedia(0))->Tenue());
+        // Chosen again, the measure in use starts the series again, and says so.
+        QVERIFY(!w.a.Reiniciar());
+        w.v->lisMedidaChange();
+        QVERIFY(w.a.Reiniciar());
+        QCOMPARE(w.v->TextoPanel(2), QString("Las series empezarán de nuevo en el próximo Paso"));
+        QCOMPARE(w.v->ActDeshacer->text(), QString("Deshacer Elegir Movimientos"));
     }
 
     // Over a million rows, the clipboard copy asks first and offers the CSV

@@ -340,7 +340,7 @@ private slots:
         Ptos(w, [] { Crear("100", "1000", "100"); });
         QCOMPARE(Puntos(), antes);
         QVERIFY(w.a.Reiniciar());
-        QVERIFY(w.v->TextoPanel(2).startsWith("Los puntos son de otros tamaños"));
+        QVERIFY(Titulo(w.v)[0].endsWith(" → próxima: otros tamaños"));
         Paso(w);
         QCOMPARE(media->NumPuntos(), 10);
         QCOMPARE(media->X(9), 1000.0);
@@ -465,7 +465,7 @@ private slots:
         QTest::newRow("por defecto, coma") << true << QStringList{} << "" << defecto;
         QTest::newRow("por defecto, punto") << false << QStringList{} << "" << defecto;
         QTest::newRow("otros") << true << QStringList{"2", "0,5", "5"} << ""
-                               << "Alg. 1: Ordenación Inserción [Suma Pond. 2·C+0,5·M+5·L PA]";
+                               << "Alg. 1: Ordenación Inserción [Suma Pond. PA] → próxima: [Suma Pond. 2·C+0,5·M+5·L PA]";
         QTest::newRow("letras") << false << QStringList{"1", "x", "5"} << "Valor de Movimiento no es un número válido!"
                                 << defecto;
         QTest::newRow("negativo") << false << QStringList{"1", "1", "-5"} << "Valor de Llamada rec. fuera de rango (0 .. 1000000)!"

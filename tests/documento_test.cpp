@@ -285,7 +285,7 @@ TEST(Documento, RotulosTrasCambiarLaMedida)
     TCambioAjustes("Cambiar medida", a).Hacer(d);
     EXPECT_TRUE(d.FReiniciar);
     EXPECT_TRUE(d.Desfasada(1));
-    EXPECT_EQ(d.Titulo(0, ','), "Alg. 1: Ordenación Selección [Movs PA]");
+    EXPECT_EQ(d.Titulo(0, ','), "Alg. 1: Ordenación Selección [Comp PA] → próxima: [Movs PA]");
     EXPECT_EQ(d.DescripcionPuntos(0, ','), "Alg. 1: Ordenación Selección [Comp PA]");
     EXPECT_EQ(MedidaEnPalabras(d.Viva(1).medidoCon, ','), "Comparaciones");
     // Frozen, the series keeps the name of what it measured.

@@ -432,7 +432,7 @@ private slots:
         w.v->lisMedida->setCurrentIndex(1);
         w.v->lisMedidaChange();
         QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Inserción [Comp ORD]"));
-        QCOMPARE(Titulo(w.v)[2], QString("Alg. 3: Ordenación Fusión [Movs ORD]"));
+        QCOMPARE(Titulo(w.v)[2], QString("Alg. 3: Ordenación Fusión [Comp ORD] → próxima: [Movs ORD]"));
         QVERIFY(w.a.Reiniciar());
 
         // Means of two frozen and one live series.

@@ -128,14 +128,21 @@ void TPresentador::Media(int s)
     media->FijarDispersion(min, max);
 }
 
-// One line per series: frozen as saved, live as the next iteration measures;
-// during an iteration, as the selection will stand once it has ended.
+// One line per series: frozen as saved, live as their points were measured
+// and what the next iteration measures; during an iteration, as the
+// selection will stand once it has ended.
 void TPresentador::Titulo()
 {
     const TDocumento& d = FSesion.Documento();
     const TMarcha& m = FSesion.Marcha();
     QStringList lineas;
     const int cong = m.CongeladasVistas();
+    const std::vector<int> sel = m.SeleccionVista();
+    if (cong == d.FNumCong && sel == d.Seleccion()) {
+        for (int s = 0; s < d.FNumCong + d.FNumSel; s++) lineas << Q(d.Titulo(s, Decimal()));
+        Titulo(lineas);
+        return;
+    }
     for (int s = 0; s < cong; s++) {
         const TSerieDoc& serie = d.FSeries[s];
         lineas << (s < d.FNumCong ? Q(d.Titulo(s, Decimal()))
@@ -143,7 +150,13 @@ void TPresentador::Titulo()
                                                   serie.puntos.empty() ? d.FAjustes : serie.medidoCon, Decimal())));
     }
     int k = cong;
-    for (int a : m.SeleccionVista()) lineas << Q(LineaTitulo(++k, a, d.FAjustes, Decimal()));
+    for (int a : sel) lineas << Q(LineaTitulo(++k, a, d.FAjustes, Decimal()));
+    Titulo(lineas);
+}
+
+void TPresentador::Titulo(const QStringList& lineas)
+{
+    const TDocumento& d = FSesion.Documento();
     // The chart starts with one empty title line, and keeps it until the
     // first series comes.
     if (!lineas.isEmpty() || FGrafico->Titulo() != QStringList{""}) FGrafico->FijarTitulo(lineas);
@@ -265,8 +278,7 @@ QString TPresentador::Progreso() const
 }
 
 // The iterations counted, the size measured, and what is under way or has
-// just happened. While the points of a live series are not of what the next
-// iteration measures, the last panel says so.
+// just happened.
 void TPresentador::Barra()
 {
     const TDocumento& d = FSesion.Documento();
@@ -275,16 +287,8 @@ void TPresentador::Barra()
     const bool vacio = d.FNumCong + d.FNumSel == 0 && d.FIteracion == 0;
     FPaneles[0]->setText(vacio ? "Iteración:" : QString("Iteración: %1").arg(d.FIteracion));
     FPaneles[1]->setText(m.Midiendo() ? QString("N = %1").arg(m.Progreso().n) : FSesion.TextoTam());
-    QString nota = Progreso();
-    for (int p = 1; p <= d.FNumSel && nota.isEmpty() && !m.Midiendo(); p++) {
-        if (!d.Desfasada(p)) continue;
-        const std::string antes = TextoMedida(d.Viva(p).medidoCon, Decimal()),
-                          despues = TextoMedida(d.FAjustes, Decimal());
-        nota = antes != despues
-                   ? QString("Los puntos son de [%1]; la próxima iteración medirá [%2]").arg(Q(antes), Q(despues))
-                   : QString("Los puntos son de otros tamaños o de otra nube; la próxima iteración empezará de cero");
-    }
-    FPaneles[2]->setText(nota.isEmpty() ? FSesion.Aviso() : nota);
+    const QString progreso = Progreso();
+    FPaneles[2]->setText(progreso.isEmpty() ? FSesion.Aviso() : progreso);
 }
 
 void TPresentador::Caption()

@@ -40,6 +40,7 @@ private:
     QWidget* FVentana;
 
     void Media(int s);
+    void Titulo(const QStringList& lineas);
     TCurvaTabla PuntosCurva(int c) const;
     QString Progreso() const;
 };

@@ -333,7 +333,7 @@ void TVentPpal::lisAlgsClickCheck(QListWidgetItem* item)
 void TVentPpal::lisMedidaChange()
 {
     const auto medida = static_cast<TMedida>(lisMedida->currentIndex());
-    FSesion->CambiarAjustes("Cambiar medida", [medida](TAjustesMedida& a) { a.medida = medida; });
+    FSesion->CambiarAjustes("Elegir " + lisMedida->currentText(), [medida](TAjustesMedida& a) { a.medida = medida; });
 }
 
 // The view's check marks are the document's: each item has already toggled
@@ -388,7 +388,7 @@ void TVentPpal::ActOpcIniExecute()
             return;
         }
     }
-    FSesion->CambiarAjustes("Cambiar inicialización", [tipo, param](TAjustesMedida& a) {
+    FSesion->CambiarAjustes(QString("Elegir ") + NombresInicializacion[tipo], [tipo, param](TAjustesMedida& a) {
         a.tipoIni = static_cast<TTipoIni>(tipo);
         a.paramIni = param;
     });
