@@ -129,7 +129,13 @@ TLeido LeerEnteroEntre(const QString& texto, int minimo, int maximo, int& valor)
     static const QRegularExpression patron(
         "^[ \\t]*([+-]?)(?:([0-9]+)|(?:\\$|[xX]|0[xX])([0-9a-fA-F]+))[ \\t]*$");
     const QRegularExpressionMatch m = patron.match(texto);
-    if (!m.hasMatch()) return TLeido::NoNumero;
+    if (!m.hasMatch()) {
+        // A number past the limits, in any notation the locale reads (1e9), is
+        // out of range; one within them that is not an integer is no number.
+        double real;
+        const bool numero = LeerRealFlexible(texto, real);
+        return numero && (real < minimo || real > maximo) ? TLeido::FueraDeRango : TLeido::NoNumero;
+    }
     const bool hex = m.capturedLength(3) > 0;
     long long v = 0;
     for (QChar d : hex ? m.captured(3) : m.captured(2)) {

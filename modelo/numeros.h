@@ -47,5 +47,6 @@ bool LeerEntero(const QString& texto, int& valor);
 
 enum class TLeido { Bien, NoNumero, FueraDeRango };
 // An integer written as LeerEntero takes it, of any size, that must lie
-// within minimo..maximo.
+// within minimo..maximo; a real past those limits, written as
+// LeerRealFlexible takes it ("1e9"), is out of range too.
 TLeido LeerEnteroEntre(const QString& texto, int minimo, int maximo, int& valor);

@@ -90,29 +90,27 @@ private slots:
         QTest::addColumn<QString>("caja");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensaje");
-        QTest::addColumn<QString>("enUso");
-        QTest::newRow("K letras") << "edtK" << "abc" << "Valor de K no es un número válido!" << "1.0000";
-        QTest::newRow("K negativo") << "edtK" << "-1" << "Valor de K fuera de rango (0 o más)!" << "1.0000";
-        QTest::newRow("K vacío") << "edtK" << "" << "Valor de K no es un número válido!" << "1.0000";
-        QTest::newRow("K coma") << "edtK" << "1,5" << "Valor de K no es un número válido!" << "1.0000";
-        QTest::newRow("MaxK cero") << "edtMaxK" << "0" << "Valor de MaxK fuera de rango (0.0000001 o más)!" << "20.0000";
-        QTest::newRow("MaxK letras") << "edtMaxK" << "x" << "Valor de MaxK no es un número válido!" << "20.0000";
-        QTest::newRow("MaxK enorme") << "edtMaxK" << "1e400" << "Valor de MaxK no es un número válido!" << "20.0000";
-        QTest::newRow("A letras") << "edtA" << "dos" << "Valor de A no es un número válido!" << "1.00";
-        QTest::newRow("A negativo") << "edtA" << "-0.5" << "Valor de A fuera de rango (0 .. 5)!" << "1.00";
-        QTest::newRow("A sobre 5") << "edtA" << "7" << "Valor de A fuera de rango (0 .. 5)!" << "1.00";
-        QTest::newRow("B nan") << "edtB" << "nan" << "Valor de B no es un número válido!" << "0.00";
-        QTest::newRow("B negativo") << "edtB" << "-2" << "Valor de B fuera de rango (0 .. 5)!" << "0.00";
+        QTest::newRow("K letras") << "edtK" << "abc" << "¡Valor de K no es un número válido!";
+        QTest::newRow("K negativo") << "edtK" << "-1" << "¡Valor de K fuera de rango (0 o más)!";
+        QTest::newRow("K vacío") << "edtK" << "" << "¡Valor de K no es un número válido!";
+        QTest::newRow("K coma") << "edtK" << "1,5" << "¡Valor de K no es un número válido!";
+        QTest::newRow("MaxK cero") << "edtMaxK" << "0" << "¡Valor de MaxK fuera de rango (0.0000001 o más)!";
+        QTest::newRow("MaxK letras") << "edtMaxK" << "x" << "¡Valor de MaxK no es un número válido!";
+        QTest::newRow("MaxK enorme") << "edtMaxK" << "1e400" << "¡Valor de MaxK no es un número válido!";
+        QTest::newRow("A letras") << "edtA" << "dos" << "¡Valor de A no es un número válido!";
+        QTest::newRow("A negativo") << "edtA" << "-0.5" << "¡Valor de A fuera de rango (0 .. 5)!";
+        QTest::newRow("A sobre 5") << "edtA" << "7" << "¡Valor de A fuera de rango (0 .. 5)!";
+        QTest::newRow("B nan") << "edtB" << "nan" << "¡Valor de B no es un número válido!";
+        QTest::newRow("B negativo") << "edtB" << "-2" << "¡Valor de B fuera de rango (0 .. 5)!";
     }
 
-    // A refused value says why, naming the range, and its box shows again
-    // the value in use.
+    // A refused value says why, naming the range, and its box keeps what was
+    // typed; the curve stays as it was.
     void textosMalos()
     {
         QFETCH(QString, caja);
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
-        QFETCH(QString, enUso);
         TVentanas w;
         TRespuestas r;
         w.v->Curva1->trigger();
@@ -121,7 +119,7 @@ private slots:
         Escribir(edt, texto);
         QCOMPARE(r.textos, QStringList{mensaje});
         QCOMPARE(r.iconos.value(0), QMessageBox::NoIcon);
-        QCOMPARE(edt->text(), enUso);
+        QCOMPARE(edt->text(), texto);
         QCOMPARE(CurvaDoc(1).K, k);
         QCOMPARE(CurvaDoc(1).maxK, maxK);
         QCOMPARE(CurvaDoc(1).a, a);

@@ -13,16 +13,22 @@
 class TPruebaDialogos : public QObject {
     Q_OBJECT
 
-    // Opens the initialisation dialog, picks kind and texts, and closes it.
-    static void OpcIni(TVentanas& w, int tipo, const QString& ran, const QString& elemDes, bool aceptar = true)
+    // Opens the initialisation dialog, picks kind and texts, and closes it:
+    // when a refusal keeps it open, with Cancel. Whether it stayed open.
+    static bool OpcIni(TVentanas& w, int tipo, const QString& ran, const QString& elemDes, bool aceptar = true)
     {
-        AlAbrir([=](QWidget*) {
+        bool abierto = false;
+        AlAbrir([=, &abierto](QWidget*) {
             DlgOpcIni->rgIniItems->button(tipo)->click();
             DlgOpcIni->edtRan->setText(ran);
             DlgOpcIni->edtElemDes->setText(elemDes);
             (aceptar ? DlgOpcIni->BitBtn1 : DlgOpcIni->BitBtn2)->click();
+            QTest::qWait(30);  // the message, if any, has been answered
+            abierto = DlgOpcIni->isVisible();
+            if (abierto) DlgOpcIni->BitBtn2->click();
         });
         w.v->ActOpcIni->trigger();
+        return abierto;
     }
 
     // Opens the sizes dialog, runs f inside it, and closes it.
@@ -118,7 +124,7 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<double>("param");
-        const QString noNumero = "Error: Valor introducido no es un número!";
+        const QString noNumero = "¡Error: Valor introducido no es un número!";
         const QString rango = "Error: Valor debe estar en el rango 0.0 .. 100.0";
         QTest::newRow("5 cien") << false << 5 << "100" << "" << 100.0;
         QTest::newRow("5 cero") << false << 5 << "0" << "" << 0.0;
@@ -171,24 +177,22 @@ private slots:
         QCOMPARE(w.a.Doc().FAjustes.paramIni, param);
     }
 
-    // After a refused parameter, the dialog shows again what is in use.
-    void opcIniRechazadoMuestraLoQueHay()
+    // After a refused parameter the dialog stays open with what was typed,
+    // and the range is written as the locale writes numbers.
+    void opcIniRechazadoQuedaAbierto()
     {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         TVentanas w;
         TRespuestas r;
-        OpcIni(w, 2, "2,5", "5,0");
-        OpcIni(w, 5, "2,5", "mucho");
-        QCOMPARE(r.textos, QStringList{"Error: Valor introducido no es un número!"});
+        QVERIFY(!OpcIni(w, 2, "2,5", "5,0"));
+        QVERIFY(OpcIni(w, 5, "2,5", "mucho"));
+        QVERIFY(OpcIni(w, 2, "99999999", "5,0"));
+        QCOMPARE(r.textos, (QStringList{"¡Error: Valor introducido no es un número!",
+                                        "Error: Valor debe estar en el rango -1000000,0 .. 1000000,0"}));
         QCOMPARE(DlgOpcIni->Tipo(), 2);
-        QCOMPARE(DlgOpcIni->edtRan->text(), QString("2,50"));
+        QCOMPARE(DlgOpcIni->edtRan->text(), QString("99999999"));
         QCOMPARE(DlgOpcIni->edtElemDes->text(), QString("5,0"));
-        QVERIFY(DlgOpcIni->edtRan->isEnabled());
-        // Also when what is in use has no parameter.
-        OpcIni(w, 0, "2,50", "5,0");
-        OpcIni(w, 2, "99999999", "5,0");
-        QCOMPARE(DlgOpcIni->Tipo(), 0);
-        QCOMPARE(DlgOpcIni->edtRan->text(), QString("2,50"));
+        QCOMPARE(w.a.Doc().FAjustes.paramIni, 2.5);
     }
 
     void opcIni()
@@ -202,7 +206,7 @@ private slots:
         TVentanas w;
         TRespuestas r;
         Marcar(w.v, 0);
-        OpcIni(w, tipo, texto, texto);
+        QCOMPARE(OpcIni(w, tipo, texto, texto), !mensaje.isEmpty());
         if (mensaje.isEmpty()) {
             QCOMPARE(r.textos, QStringList{});
             QCOMPARE(int(w.a.Doc().FAjustes.tipoIni), tipo);
@@ -214,7 +218,6 @@ private slots:
             QCOMPARE(w.a.Doc().FAjustes.paramIni, 0.0);
             QVERIFY(!w.a.Reiniciar());
             QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Inserción [Comp PA]"));
-            QCOMPARE(DlgOpcIni->Tipo(), 0);  // what is in use
         }
     }
 
@@ -239,6 +242,71 @@ private slots:
         QCOMPARE(w.a.Doc().FAjustes.paramIni, 50.0);
         QVERIFY(w.a.Reiniciar());
         QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Selección [CompORD 50.0 %]"));
+    }
+
+    // Closing the sizes dialog without "Crear", however it is closed, starts
+    // the series again at the next Step.
+    void ptosCerradoSinCrear()
+    {
+        TVentanas w;
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = {10, 20}; });
+        Marcar(w.v, 0);
+        Paso(w);
+        Paso(w);
+        AlAbrir(DlgPtos, [](QWidget*) { QTest::keyClick(DlgPtos, Qt::Key_Escape); });
+        w.v->ActOpcPtos->trigger();
+        QVERIFY(w.a.Reiniciar());
+        Paso(w);
+        QCOMPARE(w.v->TextoPanel(0), QString("Iteración: 1"));
+    }
+
+    // A Run waits between iterations while a settings dialog is open.
+    void ejecutarEsperaAlDialogo_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::newRow("tamaños") << "ActOpcPtos";
+        QTest::newRow("inicialización") << "ActOpcIni";
+    }
+
+    void ejecutarEsperaAlDialogo()
+    {
+        QFETCH(QString, dialogo);
+        TVentanas w;
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = {10, 20}; });
+        Marcar(w.v, 0);
+        w.v->ActEjecutar->trigger();
+        int dentro = -1, alCerrar = -1;
+        AlAbrir([&](QWidget* d) {
+            QTest::qWait(100);
+            dentro = w.a.Iteracion();
+            QTest::qWait(300);
+            alCerrar = w.a.Iteracion();
+            static_cast<QDialog*>(d)->reject();
+        });
+        w.v->findChild<QAction*>(dialogo)->trigger();
+        QVERIFY(dentro >= 0 && dentro <= 1);
+        QCOMPARE(alCerrar, dentro);
+        QTRY_VERIFY(w.a.Iteracion() > alCerrar);  // and goes on once it has closed
+        w.v->ActPausar->trigger();
+        QVERIFY(Esperar(w));
+    }
+
+    // Other weights with comparisons measured keep the comparisons.
+    void pesosSinSumaPonderada()
+    {
+        TVentanas w;
+        Marcar(w.v, 0);
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = {10, 20}; });
+        Paso(w);
+        AlAbrir(DlgPesos, [](QWidget*) {
+            DlgPesos->edtWCom->setText("3");
+            DlgPesos->btnAceptar->click();
+        });
+        w.v->ActOpcPesos->trigger();
+        QVERIFY(!w.a.Reiniciar());
+        Paso(w);
+        QCOMPARE(w.a.Iteracion(), 2);
+        QCOMPARE(Titulo(w.v)[0], QString("Alg. 1: Ordenación Inserción [Comp PA]"));
     }
 
     void ptosListaYCrear()
@@ -278,6 +346,7 @@ private slots:
         QTest::newRow("real") << "10" << "30" << "2.5" << noNum << igual;
         QTest::newRow("fuera de 32 bits") << "10" << "2147483648" << "1" << "Valor de Máx fuera de rango (0 .. 10000000)!"
                                           << igual;
+        QTest::newRow("exponente") << "10" << "1e9" << "1" << "Valor de Máx fuera de rango (0 .. 10000000)!" << igual;
         QTest::newRow("incremento 0") << "10" << "30" << "0" << "El incremento debe ser mayor que cero!" << igual;
         QTest::newRow("incremento negativo") << "10" << "30" << "-1" << "Valor de Inc fuera de rango (1 .. 10000000)!"
                                              << igual;
@@ -392,12 +461,12 @@ private slots:
                                    "\u0661\u0662", "1,5.3"};
         // grande: past the box's range; an integer that long is past it too.
         struct TCaja { const char* nombre; QString noNumero, menosCero, grande; };
-        const QString noReal = "Error: Valor introducido no es un número!", noRango = "Valor de rango no numérico!";
+        const QString noReal = "¡Error: Valor introducido no es un número!", noRango = "Valor de rango no numérico!";
         const TCaja cajas[] = {
-            {"edtK", "Valor de K no es un número válido!", "", ""},
-            {"edtMaxK", "Valor de MaxK no es un número válido!", "Valor de MaxK fuera de rango (0.0000001 o más)!", ""},
-            {"edtA", "Valor de A no es un número válido!", "", "Valor de A fuera de rango (0 .. 5)!"},
-            {"edtB", "Valor de B no es un número válido!", "", "Valor de B fuera de rango (0 .. 5)!"},
+            {"edtK", "¡Valor de K no es un número válido!", "", ""},
+            {"edtMaxK", "¡Valor de MaxK no es un número válido!", "¡Valor de MaxK fuera de rango (0.0000001 o más)!", ""},
+            {"edtA", "¡Valor de A no es un número válido!", "", "¡Valor de A fuera de rango (0 .. 5)!"},
+            {"edtB", "¡Valor de B no es un número válido!", "", "¡Valor de B fuera de rango (0 .. 5)!"},
             {"edtRan", noReal, "", "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0"},
             {"edtElemDes", noReal, "", "Error: Valor debe estar en el rango 0.0 .. 100.0"},
             {"edtMin", noRango, "", "Valor de Mín fuera de rango (0 .. 10000000)!"},

@@ -65,15 +65,14 @@ QString Texto(double v, int decimales)
 
 // Reads a typed value of the curve; a text that is no number, or a number
 // out of its range (which the message names), gets the message of its box,
-// and the box shows again the value in use.
-bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double maximo, const QString& rango,
-               const QString& enUso, double& v)
+// which keeps what was typed.
+bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double maximo, const QString& rango, double& v)
 {
     const bool numero = LeerReal(edt->text(), v);
     if (numero && v >= minimo && v <= maximo) return true;
-    MostrarMensaje(numero ? QString("Valor de %1 fuera de rango (%2)!").arg(nombre, rango)
-                          : QString("Valor de %1 no es un número válido!").arg(nombre));
-    edt->setText(enUso);
+    MostrarMensaje(numero ? QString("¡Valor de %1 fuera de rango (%2)!").arg(nombre, rango)
+                          : QString("¡Valor de %1 no es un número válido!").arg(nombre));
+    edt->setFocus();
     return false;
 }
 
@@ -307,7 +306,7 @@ void TDlgCurva::ActualizarK()
 void TDlgCurva::edtKKeyPress()
 {
     double v;
-    if (!LeerValor(edtK, "K", 0, HUGE_VAL, "0 o más", Texto(Actual().K, 4), v)) return;
+    if (!LeerValor(edtK, "K", 0, HUGE_VAL, "0 o más", v)) return;
     Cambiar([v](TCambioCurvas::TCurvas&, TCurvaDoc& c) {
         c.K = v;
         c.maxK = std::max(c.maxK, v);
@@ -323,7 +322,7 @@ void TDlgCurva::BarraKChange()
 void TDlgCurva::edtMaxKKeyPress()
 {
     double v;
-    if (!LeerValor(edtMaxK, "MaxK", 1e-7, HUGE_VAL, TextoReal(1e-7, 7) + " o más", Texto(Actual().maxK, 4), v)) return;
+    if (!LeerValor(edtMaxK, "MaxK", 1e-7, HUGE_VAL, TextoReal(1e-7, 7) + " o más", v)) return;
     Cambiar([v](TCambioCurvas::TCurvas&, TCurvaDoc& c) {
         c.maxK = v;
         c.K = std::min(c.K, v);
@@ -335,7 +334,7 @@ void TDlgCurva::edtMaxKKeyPress()
 void TDlgCurva::LeerExponente(QLineEdit* edt, double TCurvaDoc::*campo, QSlider* barra, const char* letra)
 {
     double v;
-    if (!LeerValor(edt, letra, 0, MaxAB, "0 .. " + QString::number(MaxAB), TextoReal(Actual().*campo, 2), v)) return;
+    if (!LeerValor(edt, letra, 0, MaxAB, "0 .. " + QString::number(MaxAB), v)) return;
     Cambiar([=](TCambioCurvas::TCurvas& curvas, TCurvaDoc& c) {
         c.maxAB = std::max(c.maxAB, static_cast<int>(std::ceil(v)));
         c.*campo = v;

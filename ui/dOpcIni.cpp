@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "aplicacion.h"
 #include "controles.h"
 #include "numeros.h"
 #include "textos.h"
@@ -72,7 +73,7 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     capa->addLayout(Centrados({BitBtn1, BitBtn2}));
     TamanoFijo(this);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Atrapar([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(rgIniItems, &QButtonGroup::idClicked, this, &TDlgOpcIni::rgIniClick);
 
@@ -99,6 +100,29 @@ void TDlgOpcIni::AjustesEnUso(const TAjustesMedida& a)
     FTipoEnUso = a.tipoIni;
     FParamEnUso = a.paramIni;
     Mostrar(a.tipoIni, a.paramIni);
+}
+
+void TDlgOpcIni::BitBtn1Click()
+{
+    const int tipo = Tipo();
+    double param = -1.0;
+    if (tipo == tiAzarRango || tipo == tiCasiOrdenado) {
+        const bool rango = tipo == tiAzarRango;
+        const double suelo = rango ? -TAlgoritmos::MaxFactor : 0.0, tope = rango ? TAlgoritmos::MaxFactor : 100.0;
+        QLineEdit* edt = rango ? edtRan : edtElemDes;
+        if (!LeerRealFlexible(edt->text(), param)) {
+            MostrarMensaje("¡Error: Valor introducido no es un número!");
+            edt->setFocus();
+            return;
+        }
+        if (param < suelo || param > tope) {
+            MostrarMensaje("Error: Valor debe estar en el rango " + TextoReal(suelo, 1) + " .. " + TextoReal(tope, 1));
+            edt->setFocus();
+            return;
+        }
+    }
+    FParam = param;
+    accept();
 }
 
 void TDlgOpcIni::rgIniClick()

@@ -23,9 +23,14 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-    // The selected item of rgIni: the initialisation kind.
+    // The selected item of rgIni: the initialisation kind, and its parameter
+    // as accepted (−1 for the kinds that take none).
     int Tipo() const;
+    double Parametro() const { return FParam; }
     void rgIniClick();
+    // Closes the dialog once the parameter of the kind chosen is a number in
+    // its range; otherwise says why and stays open with what was typed.
+    void BitBtn1Click();
     // Shows the kind and parameter given, as the program uses them.
     void Mostrar(int tipo, double param);
     // The settings in use: shown when their kind or parameter is not what the
@@ -33,6 +38,7 @@ public:
     void AjustesEnUso(const TAjustesMedida& a);
 
 private:
+    double FParam = -1.0;
     int FTipoEnUso = tiPermutacion;
     double FParamEnUso = 0.0;
 };

@@ -365,29 +365,14 @@ void TVentPpal::Curva1Click() { DlgCurva->Mostrar(); }
 // ---------------------------------------------------------------------------
 // Settings dialogs
 
-// A refused parameter leaves the dialog showing what is in use, and the
-// texts it showed before, for the next time it opens.
+// While a settings dialog is open, a Run waits between iterations.
 void TVentPpal::ActOpcIniExecute()
 {
-    const QString ran = DlgOpcIni->edtRan->text(), elemDes = DlgOpcIni->edtElemDes->text();
+    FSesion->Marcha().Retener(true);
+    const auto soltar = qScopeGuard([this] { FSesion->Marcha().Retener(false); });
     if (DlgOpcIni->exec() != QDialog::Accepted) return;
     const int tipo = DlgOpcIni->Tipo();
-    double param = -1.0;
-    if (tipo == tiAzarRango || tipo == tiCasiOrdenado) {
-        const QString texto = (tipo == tiAzarRango ? DlgOpcIni->edtRan : DlgOpcIni->edtElemDes)->text();
-        const double tope = tipo == tiAzarRango ? TAlgoritmos::MaxFactor : 100.0;
-        const double suelo = tipo == tiAzarRango ? -TAlgoritmos::MaxFactor : 0.0;
-        const bool numero = LeerRealFlexible(texto, param);
-        if (!numero || param < suelo || param > tope) {
-            MostrarMensaje(!numero ? "Error: Valor introducido no es un número!"
-                           : tipo == tiAzarRango ? "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0"
-                                                 : "Error: Valor debe estar en el rango 0.0 .. 100.0");
-            DlgOpcIni->edtRan->setText(ran);
-            DlgOpcIni->edtElemDes->setText(elemDes);
-            DlgOpcIni->Mostrar(FSesion->Documento().FAjustes.tipoIni, FSesion->Documento().FAjustes.paramIni);
-            return;
-        }
-    }
+    const double param = DlgOpcIni->Parametro();
     FSesion->CambiarAjustes(QString("Elegir ") + NombresInicializacion[tipo], [tipo, param](TAjustesMedida& a) {
         a.tipoIni = static_cast<TTipoIni>(tipo);
         a.paramIni = param;
@@ -396,6 +381,8 @@ void TVentPpal::ActOpcIniExecute()
 
 void TVentPpal::ActOpcPesosExecute()
 {
+    FSesion->Marcha().Retener(true);
+    const auto soltar = qScopeGuard([this] { FSesion->Marcha().Retener(false); });
     if (DlgPesos->exec() != QDialog::Accepted) return;
     const std::array<double, 3> p = DlgPesos->Pesos();
     const TAjustesMedida& a = FSesion->Documento().FAjustes;
@@ -403,12 +390,17 @@ void TVentPpal::ActOpcPesosExecute()
     FSesion->CambiarAjustes("Cambiar pesos", [p](TAjustesMedida& a) { a.pesos = p; });
 }
 
-// Each change of the list in the dialog is one of the document's; once the
-// dialog has closed, the visible curves are drawn over the new sizes.
+// Each change of the list in the dialog is one of the document's. However
+// the dialog is closed, the series start again at the next Step, and the
+// visible curves are drawn over the sizes in use.
 void TVentPpal::ActOpcPtosExecute()
 {
-    DlgPtos->Mostrar(FSesion->Documento().FAjustes.tams, [this](const std::vector<std::int32_t>& tams) {
+    FSesion->Marcha().Retener(true);
+    const auto soltar = qScopeGuard([this] { FSesion->Marcha().Retener(false); });
+    const auto Cambiar = [this](const std::vector<std::int32_t>& tams) {
         FSesion->CambiarAjustes("Cambiar tamaños", [&tams](TAjustesMedida& a) { a.tams = tams; });
-    });
+    };
+    DlgPtos->Mostrar(FSesion->Documento().FAjustes.tams, Cambiar);
+    Cambiar(FSesion->Documento().FAjustes.tams);
     FSesion->RehacerCurvas();
 }
