@@ -14,11 +14,8 @@ namespace {
 
 enum { ColSerie, ColA, ColR2, ColMejor, ColK, ColError, ColSegunda, ColUsar, NumCols };
 
-// "n^1.5" with the locale's decimal mark.
-QString NombreLey(int ley)
-{
-    return QString::fromStdString(Leyes()[ley].nombre).replace('.', QLocale().decimalPoint());
-}
+// "n^1,5" in a Spanish locale.
+QString Nombre(int ley) { return QString::fromStdString(NombreLey(ley, QLocale().decimalPoint().at(0).toLatin1())); }
 
 QString Porcentaje(double fraccion) { return TextoReal(100 * fraccion, 1) + " %"; }
 
@@ -66,17 +63,17 @@ void TDlgLeyes::Actualizar(const std::vector<TSerieMedias>& series)
         double k = r.k, a = r.a, b = 0;
         QString ley = "n^" + TextoReal(r.a, 2);
         if (r.Encaja()) {
-            const QString textos[] = {NombreLey(r.mejor.ley), QLocale().toString(r.mejor.k, 'g', 4),
-                                      Porcentaje(r.mejor.error),
-                                      NombreLey(r.segunda.ley) + " (" + Porcentaje(r.segunda.error) + ")"};
+            const QString textos[] = {Nombre(r.Mejor().ley), QLocale().toString(r.Mejor().k, 'g', 4),
+                                      Porcentaje(r.Mejor().error),
+                                      Nombre(r.Segunda().ley) + " (" + Porcentaje(r.Segunda().error) + ")"};
             for (int c = ColMejor; c <= ColSegunda; c++) tabLeyes->item(f, c)->setText(textos[c - ColMejor]);
-            k = r.mejor.k;
-            a = Leyes()[r.mejor.ley].a;
-            b = Leyes()[r.mejor.ley].b;
-            ley = NombreLey(r.mejor.ley);
+            k = r.Mejor().k;
+            a = Leyes()[r.Mejor().ley].a;
+            b = Leyes()[r.Mejor().ley].b;
+            ley = Nombre(r.Mejor().ley);
         } else {
-            tabLeyes->item(f, ColMejor)->setText("ninguna ley de la lista encaja: error " + TextoReal(100 * r.mejor.error, 0) + " %");
-            tabLeyes->item(f, ColMejor)->setToolTip("La más cercana es " + NombreLey(r.mejor.ley) +
+            tabLeyes->item(f, ColMejor)->setText("ninguna ley de la lista encaja: error " + TextoReal(100 * r.Mejor().error, 0) + " %");
+            tabLeyes->item(f, ColMejor)->setToolTip("La más cercana es " + Nombre(r.Mejor().ley) +
                                                     "; léase el exponente a de la ley K·n^a");
             tabLeyes->setSpan(f, ColMejor, 1, ColUsar - ColMejor);
         }

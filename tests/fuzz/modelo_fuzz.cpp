@@ -42,14 +42,19 @@ std::vector<double> Reales(FuzzedDataProvider& d)
 void ProbarLeyes(FuzzedDataProvider& d)
 {
     const std::vector<double> n = Reales(d), y = Reales(d);
-    const TAjuste a = AjustarLeyes(n, y);
+    const TAjuste a = AjustarLeyes(n, y, Real(d));
+    Veredicto(a, ',');
     if (!a.suficiente) return;
     if (std::isnan(a.k) || !std::isfinite(a.a) || std::isnan(a.r2)) Fallo("ley libre sin número");
-    for (const TAjusteLey& l : {a.mejor, a.segunda}) {
-        if (l.ley < 0 || l.ley >= static_cast<int>(Leyes().size())) Fallo("ley fuera de la lista");
-        if (std::isnan(l.error) || std::isnan(l.k)) Fallo("ley con error sin número");
+    if (a.leyes.size() != Leyes().size() || a.iguales < 1 || a.iguales > static_cast<int>(a.leyes.size()))
+        Fallo("leyes o iguales fuera de la lista");
+    std::vector<bool> vista(Leyes().size());
+    for (const TAjusteLey& l : a.leyes) {
+        if (l.ley < 0 || l.ley >= static_cast<int>(Leyes().size()) || vista[l.ley]) Fallo("ley fuera de la lista o repetida");
+        vista[l.ley] = true;
+        if (std::isnan(l.error) || std::isnan(l.k) || std::isnan(l.criterio)) Fallo("ley con error sin número");
+        if (l.error < a.Mejor().error) Fallo("otra ley es mejor que la primera");
     }
-    if (a.segunda.error < a.mejor.error) Fallo("la segunda ley es mejor que la primera");
 }
 
 void ProbarCurvas(FuzzedDataProvider& d)
