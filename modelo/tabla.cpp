@@ -14,50 +14,36 @@ std::string TextoNumero(double v, char decimal)
     return s;
 }
 
-namespace {
-
-class TLineas {
-public:
-    TLineas(char separador, const TSalida& salida) : FSeparador(separador), FSalida(salida) {}
-
-    void Linea(const std::vector<std::string>& campos)
-    {
-        for (std::size_t i = 0; i < campos.size(); i++) {
-            if (i > 0) FBuffer += FSeparador;
-            Campo(campos[i]);
-        }
-        FBuffer += '\n';
-        if (FBuffer.size() >= 1 << 16) Vaciar();
+void TLineas::Linea(const std::vector<std::string>& campos)
+{
+    for (std::size_t i = 0; i < campos.size(); i++) {
+        if (i > 0) FBuffer += FSeparador;
+        Campo(campos[i]);
     }
-    bool Vaciar()
-    {
-        if (FBien && !FBuffer.empty()) FBien = FSalida(FBuffer.data(), FBuffer.size());
-        FBuffer.clear();
-        return FBien;
+    FBuffer += '\n';
+    if (FBuffer.size() >= 1 << 16) Vaciar();
+}
+
+bool TLineas::Vaciar()
+{
+    if (FBien && !FBuffer.empty()) FBien = FSalida(FBuffer.data(), FBuffer.size());
+    FBuffer.clear();
+    return FBien;
+}
+
+void TLineas::Campo(const std::string& c)
+{
+    if (c.find_first_of(std::string{FSeparador, '"', '\n', '\r'}) == std::string::npos) {
+        FBuffer += c;
+        return;
     }
-
-private:
-    char FSeparador;
-    const TSalida& FSalida;
-    std::string FBuffer;
-    bool FBien = true;
-
-    void Campo(const std::string& c)
-    {
-        if (c.find_first_of(std::string{FSeparador, '"', '\n', '\r'}) == std::string::npos) {
-            FBuffer += c;
-            return;
-        }
-        FBuffer += '"';
-        for (char k : c) {
-            if (k == '"') FBuffer += '"';
-            FBuffer += k;
-        }
-        FBuffer += '"';
+    FBuffer += '"';
+    for (char k : c) {
+        if (k == '"') FBuffer += '"';
+        FBuffer += k;
     }
-};
-
-}  // namespace
+    FBuffer += '"';
+}
 
 std::int64_t FilasTabla(const TTabla& t)
 {

@@ -47,3 +47,22 @@ bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida);
 
 // v with the fewest digits that read back to it, with the decimal mark given.
 std::string TextoNumero(double v, char decimal);
+
+// The lines of a table, gathered and given to salida a few tens of kilobytes
+// at a time; a field that holds the separator, a quote or a line break goes
+// between quotes. Vaciar gives what is left, and says whether every write
+// went well.
+class TLineas {
+public:
+    TLineas(char separador, const TSalida& salida) : FSeparador(separador), FSalida(salida) {}
+    void Linea(const std::vector<std::string>& campos);
+    bool Vaciar();
+
+private:
+    char FSeparador;
+    const TSalida& FSalida;
+    std::string FBuffer;
+    bool FBien = true;
+
+    void Campo(const std::string& c);
+};

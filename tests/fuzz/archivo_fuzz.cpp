@@ -1,6 +1,7 @@
 // Fuzzer of the .vartelo reader: any bytes either are refused with a message,
 // or give a document that writes back to a file that reads as the same
-// document, and whose data and table of means are well-formed CSV.
+// document, and whose data, table of means, ratios to a law and doubling
+// table are well-formed CSV.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "archivo.h"
 #include "tabla.h"
+#include "teoria.h"
 
 namespace {
 
@@ -59,6 +61,16 @@ void Tablas(const TDocumento& d)
     const std::size_t columnas = 1 + 3 * static_cast<std::size_t>(d.FNumCong + d.FNumSel);
     for (std::size_t c : Campos(csv, ','))
         if (c != columnas) Fallo("una fila de medias sin una columna por serie\n");
+    for (int ley : {1, 4}) {
+        csv.clear();
+        EscribirCocientes(TTablaCociente{d, ley, 500, ';', ','}, salida);
+        for (std::size_t c : Campos(csv, ';'))
+            if (c != 8) Fallo("una fila de cocientes sin sus ocho campos\n");
+    }
+    csv.clear();
+    EscribirDuplicacion(TTablaDuplicacion{d, ';', ','}, salida);
+    for (std::size_t c : Campos(csv, ';'))
+        if (c != 9) Fallo("una fila de duplicación sin sus nueve campos\n");
 }
 
 }  // namespace

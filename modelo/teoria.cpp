@@ -1,0 +1,97 @@
+#include "teoria.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "leyes.h"
+#include "tabla.h"
+
+namespace {
+
+// The sizes of serie that were measured, by their index in its list.
+std::vector<std::size_t> Medidos(const TSerieDoc& serie)
+{
+    std::vector<std::size_t> j;
+    for (std::size_t i = 0; i < serie.estad.size() && i < serie.medidoCon.tams.size(); i++)
+        if (serie.estad[i].cuenta > 0) j.push_back(i);
+    return j;
+}
+
+double NMedio(const TEstadistica& e) { return e.sumaN / e.cuenta; }
+
+}  // namespace
+
+TCociente Cociente(const TSerieDoc& serie, int ley, double desdeN)
+{
+    TCociente r;
+    for (std::size_t j : Medidos(serie)) {
+        const TEstadistica& e = serie.estad[j];
+        const double f = ValorLey(ley, NMedio(e));
+        if (f > 0 && std::isfinite(e.Media() / f))
+            r.filas.push_back({serie.medidoCon.tams[j], NMedio(e), e.Media(), e.Media() / f, false});
+    }
+    const auto desde =
+        std::find_if(r.filas.begin(), r.filas.end(), [desdeN](const TFilaCociente& f) { return f.nMedio >= desdeN; });
+    const auto filas = r.filas.end() - desde;
+    if (filas == 0) return r;
+    double suma = 0;
+    for (auto f = desde + filas / 2; f != r.filas.end(); ++f) {
+        f->plana = true;
+        suma += f->cociente;
+    }
+    r.constante = suma / static_cast<double>(filas - filas / 2);
+    r.hayConstante = true;
+    return r;
+}
+
+std::vector<TFilaDuplicacion> Duplicacion(const TSerieDoc& serie)
+{
+    const std::vector<std::size_t> medidos = Medidos(serie);
+    const std::vector<std::int32_t>& tams = serie.medidoCon.tams;
+    std::vector<TFilaDuplicacion> filas;
+    for (std::size_t j : medidos) {
+        const double doble = 2.0 * tams[j];
+        // The measured size nearest the double; of two as near, the smaller.
+        auto k = std::lower_bound(medidos.begin(), medidos.end(), doble,
+                                  [&tams](std::size_t i, double v) { return tams[i] < v; });
+        if (k == medidos.end() || (k != medidos.begin() && doble - tams[*(k - 1)] <= tams[*k] - doble)) --k;
+        if (*k == j || std::fabs(tams[*k] - doble) > 0.1 * doble) continue;
+        const TEstadistica &e = serie.estad[j], &e2 = serie.estad[*k];
+        if (!(e.Media() > 0 && e2.Media() > 0 && NMedio(e2) > NMedio(e))) continue;
+        const double cociente = e2.Media() / e.Media();
+        filas.push_back({tams[j], tams[*k], NMedio(e), NMedio(e2), e.Media(), e2.Media(), cociente,
+                         std::log(cociente) / std::log(NMedio(e2) / NMedio(e))});
+    }
+    return filas;
+}
+
+bool EscribirCocientes(const TTablaCociente& t, const TSalida& salida)
+{
+    TLineas l(t.separador, salida);
+    l.Linea({"serie", "ley", "N", "N medio", "media", "cociente", "parte plana", "constante"});
+    const std::string ley = NombreLey(t.ley, t.decimal);
+    for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
+        const TCociente c = Cociente(t.doc.FSeries[s], t.ley, t.desdeN);
+        const std::string serie = t.doc.DescripcionPuntos(s, t.decimal),
+                          constante = c.hayConstante ? TextoNumero(c.constante, t.decimal) : "";
+        for (const TFilaCociente& f : c.filas)
+            l.Linea({serie, ley, std::to_string(f.n), TextoNumero(f.nMedio, t.decimal), TextoNumero(f.media, t.decimal),
+                     TextoNumero(f.cociente, t.decimal), f.plana ? "sí" : "no", constante});
+    }
+    return l.Vaciar();
+}
+
+bool EscribirDuplicacion(const TTablaDuplicacion& t, const TSalida& salida)
+{
+    TLineas l(t.separador, salida);
+    l.Linea({"serie", "N", "2N", "N medio", "2N medio", "media N", "media 2N", "cociente", "exponente"});
+    for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
+        const std::string serie = t.doc.DescripcionPuntos(s, t.decimal);
+        for (const TFilaDuplicacion& f : Duplicacion(t.doc.FSeries[s]))
+            l.Linea({serie, std::to_string(f.n), std::to_string(f.n2), TextoNumero(f.nMedio, t.decimal),
+                     TextoNumero(f.n2Medio, t.decimal), TextoNumero(f.media, t.decimal),
+                     TextoNumero(f.media2, t.decimal), TextoNumero(f.cociente, t.decimal),
+                     TextoNumero(f.exponente, t.decimal)});
+    }
+    return l.Vaciar();
+}
