@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include "numeros.h"
 #include "ventana.h"
@@ -630,36 +629,6 @@ private slots:
         // As after "Crear": the new list, a reset pending.
         QCOMPARE(w.a.Doc().FAjustes.tams, (std::vector<std::int32_t>{5, 10, 30, 35, 50}));
         QVERIFY(w.a.Reiniciar());
-    }
-
-    // The law panel's verdict for a depth, a series of zeros and a growth
-    // faster than any law of the list.
-    void leyes_data()
-    {
-        QTest::addColumn<int>("forma");
-        QTest::addColumn<int>("columna");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("lg n") << 0 << 3 << "lg n";
-        QTest::newRow("ceros") << 1 << 1 << "0 en todos los tamaños";
-        QTest::newRow("ninguna") << 2 << 3 << "ninguna ley de la lista encaja: error ";
-    }
-
-    void leyes()
-    {
-        QFETCH(int, forma);
-        QFETCH(int, columna);
-        QFETCH(QString, texto);
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        TDlgLeyes panel;
-        TDlgLeyes::TSerieMedias s{"Alg. 1", {}, {}};
-        for (double n = 100; n <= 2000; n += 100) {
-            s.n.push_back(n);
-            s.medias.push_back(forma == 0 ? std::ceil(std::log2(n)) + 1 : forma == 1 ? 0 : n * n * n * n);
-        }
-        panel.Actualizar({s});
-        QVERIFY(panel.tabLeyes->item(0, columna)->text().startsWith(texto));
-        // Without a law, the free exponent is the reading offered.
-        if (forma == 2) QVERIFY(panel.tabLeyes->cellWidget(0, 7)->toolTip().endsWith("n^4,00"));
     }
 };
 

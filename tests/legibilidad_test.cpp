@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "aplicacion.h"
+#include "celdas.h"
 #include "ventana.h"
 
 namespace {
@@ -50,13 +51,8 @@ QStringList Recortados(QWidget* raiz)
             if (fm.horizontalAdvance(e->text()) + m.left() + m.right() + 4 > e->contentsRect().width()) Mal(w, e->text());
         } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
             for (int f = 0; f < t->rowCount(); f++)
-                for (int c = 0; c < t->columnCount(); c++) {
-                    const QTableWidgetItem* item = t->item(f, c);
-                    if (!item || item->text().isEmpty()) continue;
-                    int ancho = 0;
-                    for (int k = c; k < c + t->columnSpan(f, c); k++) ancho += t->columnWidth(k);
-                    if (fm.horizontalAdvance(item->text()) + 6 > ancho) Mal(w, item->text());
-                }
+                for (int c = 0; c < t->columnCount(); c++)
+                    if (!CeldaEntera(t, f, c)) Mal(w, t->item(f, c)->text());
         }
     }
     // The window manager writes the caption in bold beside its buttons.

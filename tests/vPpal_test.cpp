@@ -751,7 +751,7 @@ private slots:
         w.v->ActCongelar->trigger();
         Marcar(w.v, 1);
         QCOMPARE(tabla->rowCount(), 3);
-        QCOMPARE(tabla->item(2, 1)->text(), QString("datos insuficientes"));
+        QCOMPARE(tabla->item(2, 3)->text(), QString("datos insuficientes"));
         Paso(w);
         QCOMPARE(tabla->item(2, 3)->text(), QString("n^2"));
 

@@ -1,21 +1,31 @@
 #include "dLeyes.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "aplicacion.h"
+#include "controles.h"
 #include "leyes.h"
 #include "numeros.h"
+#include "uAlgs.h"
 
 TDlgLeyes* DlgLeyes = nullptr;
 
 namespace {
 
-enum { ColSerie, ColA, ColR2, ColMejor, ColK, ColError, ColSegunda, ColUsar, NumCols };
+enum { ColSerie, ColA, ColR2, ColLey, ColK, ColError, ColSegunda, ColUsar, NumCols };
+
+// A title read from a file is shown up to this many characters.
+constexpr int MaxTitulo = 200;
+
+char Decimal() { return QLocale().decimalPoint().front().toLatin1(); }
 
 // "n^1,5" in a Spanish locale.
-QString Nombre(int ley) { return QString::fromStdString(NombreLey(ley, QLocale().decimalPoint().at(0).toLatin1())); }
+QString Nombre(int ley) { return QString::fromStdString(NombreLey(ley, Decimal())); }
 
 QString Porcentaje(double fraccion) { return TextoReal(100 * fraccion, 1) + " %"; }
 
@@ -26,74 +36,127 @@ TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget("Ajuste de leyes", parent)
     setObjectName("DlgLeyes");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
-    tabLeyes = new QTableWidget(0, NumCols, this);
+    auto* contenido = new QWidget(this);
+    auto* etqDesdeN = Etiqueta(contenido, "etqDesdeN", "Ajustar desde N =");
+    spnDesdeN = Control<QSpinBox>(contenido, "spnDesdeN");
+    spnDesdeN->setRange(0, TAlgoritmos::MaxTam);
+    spnDesdeN->setSingleStep(100);
+    // One fit, and one change told, per number typed rather than per digit.
+    spnDesdeN->setKeyboardTracking(false);
+    spnDesdeN->setToolTip("Los tamaños menores quedan fuera del ajuste: en ellos pesan los términos constantes");
+    etqDesdeN->setBuddy(spnDesdeN);
+    connect(spnDesdeN, &QSpinBox::valueChanged, this, [this](int n) {
+        Atrapar([this, n] {
+            Rellenar();
+            if (FOnDesdeN) FOnDesdeN(n);
+        });
+    });
+
+    tabLeyes = new QTableWidget(0, NumCols, contenido);
     tabLeyes->setObjectName("tabLeyes");
-    tabLeyes->setHorizontalHeaderLabels({"Serie", "a", "R²", "Mejor ley", "K", "Error", "Segunda ley", ""});
+    tabLeyes->setHorizontalHeaderLabels({"Serie", "a", "R²", "Ley", "K", "Error", "Segunda ley", ""});
     tabLeyes->horizontalHeaderItem(ColA)->setToolTip("Exponente a de la ley K·n^a ajustada a las medias");
     tabLeyes->horizontalHeaderItem(ColR2)->setToolTip("Coeficiente de determinación de ese ajuste");
+    tabLeyes->horizontalHeaderItem(ColLey)->setToolTip(
+        "La ley de la lista que mejor se ajusta a las medias; «ambiguo» cuando los datos no la distinguen de otras");
     tabLeyes->horizontalHeaderItem(ColError)->setToolTip("Error cuadrático medio relativo de las medias frente a K·f(n)");
     tabLeyes->verticalHeader()->hide();
     tabLeyes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabLeyes->setSelectionMode(QAbstractItemView::NoSelection);
-    tabLeyes->setWordWrap(false);
+    tabLeyes->setWordWrap(true);
     tabLeyes->horizontalHeader()->setStretchLastSection(true);
-    setWidget(tabLeyes);
+
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(etqDesdeN);
+    fila->addWidget(spnDesdeN);
+    fila->addStretch();
+    auto* capas = new QVBoxLayout(contenido);
+    capas->addLayout(fila);
+    capas->addWidget(tabLeyes);
+    setWidget(contenido);
 }
 
-// A row per series: the free exponent; the best law and the second with their
-// errors, or, when the best is more than 10 % off, that none of the list fits;
-// "Usar como curva" puts the row's reading on the chart as curve 1.
 void TDlgLeyes::Actualizar(const std::vector<TSerieMedias>& series)
 {
-    tabLeyes->clearSpans();
-    tabLeyes->setRowCount(static_cast<int>(series.size()));
-    for (int f = 0; f < static_cast<int>(series.size()); f++) {
-        for (int c = 0; c < NumCols; c++) tabLeyes->setItem(f, c, new QTableWidgetItem);
-        tabLeyes->removeCellWidget(f, ColUsar);
-        tabLeyes->item(f, ColSerie)->setText(series[f].titulo);
-        tabLeyes->item(f, ColSerie)->setToolTip(series[f].titulo);
-        const TAjuste r = AjustarLeyes(series[f].n, series[f].medias);
-        if (!r.suficiente) {
-            tabLeyes->item(f, ColA)->setText(r.ceros ? "0 en todos los tamaños" : "datos insuficientes");
-            tabLeyes->setSpan(f, ColA, 1, NumCols - ColA);
-            continue;
-        }
-        tabLeyes->item(f, ColA)->setText(TextoReal(r.a, 2));
-        tabLeyes->item(f, ColR2)->setText(TextoReal(r.r2, 4));
-        double k = r.k, a = r.a, b = 0;
-        QString ley = "n^" + TextoReal(r.a, 2);
-        if (r.Encaja()) {
-            const QString textos[] = {Nombre(r.Mejor().ley), QLocale().toString(r.Mejor().k, 'g', 4),
-                                      Porcentaje(r.Mejor().error),
-                                      Nombre(r.Segunda().ley) + " (" + Porcentaje(r.Segunda().error) + ")"};
-            for (int c = ColMejor; c <= ColSegunda; c++) tabLeyes->item(f, c)->setText(textos[c - ColMejor]);
-            k = r.Mejor().k;
-            a = Leyes()[r.Mejor().ley].a;
-            b = Leyes()[r.Mejor().ley].b;
-            ley = Nombre(r.Mejor().ley);
-        } else {
-            tabLeyes->item(f, ColMejor)->setText("ninguna ley de la lista encaja: error " + TextoReal(100 * r.Mejor().error, 0) + " %");
-            tabLeyes->item(f, ColMejor)->setToolTip("La más cercana es " + Nombre(r.Mejor().ley) +
-                                                    "; léase el exponente a de la ley K·n^a");
-            tabLeyes->setSpan(f, ColMejor, 1, ColUsar - ColMejor);
-        }
-        auto* usar = new QPushButton("Usar como curva");
-        usar->setObjectName(QString("btnUsar%1").arg(f + 1));
-        usar->setToolTip("La curva 1 pasa a ser " + QLocale().toString(k, 'g', 4) + "·" + ley);
-        connect(usar, &QPushButton::clicked, this, [this, k, a, b] {
-            Atrapar([this, k, a, b] {
-                if (FOnUsar) FOnUsar(k, a, b);
-            });
-        });
-        tabLeyes->setCellWidget(f, ColUsar, usar);
+    FSeries = series;
+    Rellenar();
+}
+
+void TDlgLeyes::FijarDesdeN(int n)
+{
+    if (n == DesdeN()) return;
+    const QSignalBlocker bloqueo(spnDesdeN);
+    spnDesdeN->setValue(n);
+    Rellenar();
+}
+
+int TDlgLeyes::DesdeN() const { return spnDesdeN->value(); }
+
+void TDlgLeyes::Rellenar()
+{
+    tabLeyes->setRowCount(static_cast<int>(FSeries.size()));
+    for (int f = 0; f < static_cast<int>(FSeries.size()); f++) Fila(f, FSeries[f]);
+    Medir();
+}
+
+// The free exponent; the verdict, with the best law's K and error and the
+// second law, or that none of the list fits; "Usar como curva" puts the
+// row's reading on the chart as curve 1. Item texts are plain text, whatever
+// a title read from a file holds.
+void TDlgLeyes::Fila(int f, const TSerieMedias& serie)
+{
+    for (int c = 0; c < NumCols; c++) tabLeyes->setItem(f, c, new QTableWidgetItem);
+    tabLeyes->removeCellWidget(f, ColUsar);
+    tabLeyes->item(f, ColSerie)->setText(serie.titulo.size() > MaxTitulo ? serie.titulo.left(MaxTitulo) + "…" : serie.titulo);
+    const TAjuste r = AjustarLeyes(serie.n, serie.medias, DesdeN());
+    tabLeyes->item(f, ColLey)->setText(QString::fromStdString(Veredicto(r, Decimal())));
+    if (!r.suficiente) return;
+    tabLeyes->item(f, ColA)->setText(TextoReal(r.a, 2));
+    tabLeyes->item(f, ColR2)->setText(TextoReal(r.r2, 4));
+    double k = r.k, a = r.a, b = 0;
+    QString ley = "n^" + TextoReal(r.a, 2);
+    if (r.Encaja()) {
+        tabLeyes->item(f, ColK)->setText(QLocale().toString(r.Mejor().k, 'g', 4));
+        tabLeyes->item(f, ColError)->setText(Porcentaje(r.Mejor().error));
+        tabLeyes->item(f, ColSegunda)->setText(Nombre(r.Segunda().ley) + " (" + Porcentaje(r.Segunda().error) + ")");
+        k = r.Mejor().k;
+        a = Leyes()[r.Mejor().ley].a;
+        b = Leyes()[r.Mejor().ley].b;
+        ley = Nombre(r.Mejor().ley);
+    } else {
+        tabLeyes->item(f, ColLey)->setToolTip("La más cercana es " + Nombre(r.Mejor().ley) +
+                                              "; léase el exponente a de la ley K·n^a");
     }
+    auto* usar = new QPushButton("Usar como curva");
+    usar->setObjectName(QString("btnUsar%1").arg(f + 1));
+    usar->setToolTip("La curva 1 pasa a ser " + QLocale().toString(k, 'g', 4) + "·" + ley);
+    connect(usar, &QPushButton::clicked, this, [this, k, a, b] {
+        Atrapar([this, k, a, b] {
+            if (FOnUsar) FOnUsar(k, a, b);
+        });
+    });
+    tabLeyes->setCellWidget(f, ColUsar, usar);
+}
+
+// Columns as wide as their texts, but titles and verdicts no wider than a
+// verdict between two laws: longer ones take more lines, and are read whole.
+void TDlgLeyes::Medir()
+{
     tabLeyes->resizeColumnsToContents();
+    const int ancho = tabLeyes->fontMetrics().horizontalAdvance("ambiguo: n·(lg n)^2 o n^1,25") + 12;
+    for (auto [columna, maximo] : {std::pair{ColSerie, 2 * ancho}, std::pair{ColLey, ancho}})
+        if (tabLeyes->columnWidth(columna) > maximo) tabLeyes->setColumnWidth(columna, maximo);
+    tabLeyes->resizeRowsToContents();
 }
 
 int TDlgLeyes::AltoIdeal() const
 {
-    const int fila = tabLeyes->rowCount() > 0 ? tabLeyes->rowHeight(0) : tabLeyes->verticalHeader()->defaultSectionSize();
+    int filas = 0;
+    for (int f = 0; f < tabLeyes->rowCount(); f++) filas += tabLeyes->rowHeight(f);
+    filas += std::max(0, 3 - tabLeyes->rowCount()) * tabLeyes->verticalHeader()->defaultSectionSize();
+    const QLayout* capas = widget()->layout();
     const int titulo = fontMetrics().height() + 10;
-    return titulo + tabLeyes->horizontalHeader()->sizeHint().height() + std::max(3, tabLeyes->rowCount()) * fila +
-           2 * tabLeyes->frameWidth() + 4;
+    return titulo + capas->contentsMargins().top() + capas->contentsMargins().bottom() +
+           spnDesdeN->sizeHint().height() + capas->spacing() + tabLeyes->horizontalHeader()->sizeHint().height() +
+           filas + 2 * tabLeyes->frameWidth() + 4;
 }

@@ -1,12 +1,14 @@
 // "Ajuste de leyes": for every series on the chart, the power law fitted to
-// its means and the laws it follows best. A panel docked below the chart,
-// which can float; it never covers the plot.
+// its means and the verdict of which law of the list it follows, fitted from
+// a chosen smallest size upwards. A panel docked below the chart, which can
+// float; it never covers the plot.
 #pragma once
 
 #include <QDockWidget>
 #include <functional>
 #include <vector>
 
+class QSpinBox;
 class QTableWidget;
 
 class TDlgLeyes : public QDockWidget {
@@ -14,6 +16,7 @@ class TDlgLeyes : public QDockWidget {
 public:
     explicit TDlgLeyes(QWidget* parent = nullptr);
 
+    QSpinBox* spnDesdeN;  // "Ajustar desde N ="
     QTableWidget* tabLeyes;
 
     // A series: its name and its mean at each size.
@@ -21,11 +24,26 @@ public:
         QString titulo;
         std::vector<double> n, medias;
     };
+    // The series are kept, to be fitted again when the smallest size changes.
     void Actualizar(const std::vector<TSerieMedias>& series);
+    // Shows n as the smallest size fitted, and fits from it, without calling
+    // FOnDesdeN.
+    void FijarDesdeN(int n);
+    int DesdeN() const;
     // The height that shows its rows, three at least, and no more.
     int AltoIdeal() const;
     // Called by "Usar como curva" with the law of its row.
     std::function<void(double K, double a, double b)> FOnUsar;
+    // Called when the user changes the smallest size fitted, once the rows
+    // show the fits from it.
+    std::function<void(int n)> FOnDesdeN;
+
+private:
+    std::vector<TSerieMedias> FSeries;
+
+    void Rellenar();
+    void Fila(int f, const TSerieMedias& serie);
+    void Medir();
 };
 
 extern TDlgLeyes* DlgLeyes;
