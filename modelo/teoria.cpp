@@ -12,6 +12,7 @@ namespace {
 std::vector<std::size_t> Medidos(const TSerieDoc& serie)
 {
     std::vector<std::size_t> j;
+    j.reserve(serie.estad.size());
     for (std::size_t i = 0; i < serie.estad.size() && i < serie.medidoCon.tams.size(); i++)
         if (serie.estad[i].cuenta > 0) j.push_back(i);
     return j;
@@ -24,7 +25,9 @@ double NMedio(const TEstadistica& e) { return e.sumaN / e.cuenta; }
 TCociente Cociente(const TSerieDoc& serie, int ley, double desdeN)
 {
     TCociente r;
-    for (std::size_t j : Medidos(serie)) {
+    const std::vector<std::size_t> medidos = Medidos(serie);
+    r.filas.reserve(medidos.size());
+    for (std::size_t j : medidos) {
         const TEstadistica& e = serie.estad[j];
         const double f = ValorLey(ley, NMedio(e));
         if (f > 0 && std::isfinite(e.Media() / f))
@@ -49,17 +52,21 @@ std::vector<TFilaDuplicacion> Duplicacion(const TSerieDoc& serie)
     const std::vector<std::size_t> medidos = Medidos(serie);
     const std::vector<std::int32_t>& tams = serie.medidoCon.tams;
     std::vector<TFilaDuplicacion> filas;
+    filas.reserve(medidos.size());
+    // The first measured size at or past the double; the doubles grow with
+    // the sizes, so it only moves on.
+    auto k = medidos.begin();
     for (std::size_t j : medidos) {
         const double doble = 2.0 * tams[j];
+        while (k != medidos.end() && tams[*k] < doble) ++k;
         // The measured size nearest the double; of two as near, the smaller.
-        auto k = std::lower_bound(medidos.begin(), medidos.end(), doble,
-                                  [&tams](std::size_t i, double v) { return tams[i] < v; });
-        if (k == medidos.end() || (k != medidos.begin() && doble - tams[*(k - 1)] <= tams[*k] - doble)) --k;
-        if (*k == j || std::fabs(tams[*k] - doble) > 0.1 * doble) continue;
-        const TEstadistica &e = serie.estad[j], &e2 = serie.estad[*k];
+        auto cerca = k;
+        if (cerca == medidos.end() || (cerca != medidos.begin() && doble - tams[*(cerca - 1)] <= tams[*cerca] - doble)) --cerca;
+        if (*cerca == j || std::fabs(tams[*cerca] - doble) > 0.1 * doble) continue;
+        const TEstadistica &e = serie.estad[j], &e2 = serie.estad[*cerca];
         if (!(e.Media() > 0 && e2.Media() > 0 && NMedio(e2) > NMedio(e))) continue;
         const double cociente = e2.Media() / e.Media();
-        filas.push_back({tams[j], tams[*k], NMedio(e), NMedio(e2), e.Media(), e2.Media(), cociente,
+        filas.push_back({tams[j], tams[*cerca], NMedio(e), NMedio(e2), e.Media(), e2.Media(), cociente,
                          std::log(cociente) / std::log(NMedio(e2) / NMedio(e))});
     }
     return filas;
