@@ -145,12 +145,12 @@ void Cancelacion(benchmark::State& estado)
 {
     const int a = static_cast<int>(estado.range(0));
     const int n = a == 13 ? 9900 : 1000000;
-    TAlgoritmos motor;
+    const std::unique_ptr<TMedidor> medidor = MedidorMotor();
     TDocumento doc;
     doc.FAjustes.nube = false;
     doc.FAjustes.tams = {n};
     TCambioSeleccion(doc, "", {a}).Hacer(doc);
-    TExperimento e(doc, motor);
+    TExperimento e(doc, *medidor);
     std::mutex m;
     std::condition_variable c;
     bool aviso = false;
