@@ -61,7 +61,8 @@ std::vector<TFilaDuplicacion> Duplicacion(const TSerieDoc& serie)
         while (k != medidos.end() && tams[*k] < doble) ++k;
         // The measured size nearest the double; of two as near, the smaller.
         auto cerca = k;
-        if (cerca == medidos.end() || (cerca != medidos.begin() && doble - tams[*(cerca - 1)] <= tams[*cerca] - doble)) --cerca;
+        if (cerca == medidos.end() || (cerca != medidos.begin() && doble - tams[*(cerca - 1)] <= tams[*cerca] - doble))
+            --cerca;
         if (*cerca == j || std::fabs(tams[*cerca] - doble) > 0.1 * doble) continue;
         const TEstadistica &e = serie.estad[j], &e2 = serie.estad[*cerca];
         if (!(e.Media() > 0 && e2.Media() > 0 && NMedio(e2) > NMedio(e))) continue;

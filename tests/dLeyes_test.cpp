@@ -62,7 +62,8 @@ private slots:
         panel.Actualizar({forma == 3 ? Serie(Alterna, 1000, 1600, 200)
                           : forma == 4 ? Serie(medias[4], 100, 200, 100)
                                        : Serie(medias[forma], 100, 2000, 100)});
-        QVERIFY2(panel.tabLeyes->item(0, ColLey)->text().startsWith(texto), qPrintable(panel.tabLeyes->item(0, ColLey)->text()));
+        const QString veredicto = panel.tabLeyes->item(0, ColLey)->text();
+        QVERIFY2(veredicto.startsWith(texto), qPrintable(veredicto));
         for (int c = 0; c < panel.tabLeyes->columnCount(); c++)
             QVERIFY2(CeldaEntera(panel.tabLeyes, 0, c), qPrintable(panel.tabLeyes->item(0, c)->text()));
         QCOMPARE(panel.tabLeyes->columnSpan(0, ColA), 1);

@@ -107,7 +107,8 @@ void TDlgLeyes::Fila(int f, const TSerieMedias& serie)
 {
     for (int c = 0; c < NumCols; c++) tabLeyes->setItem(f, c, new QTableWidgetItem);
     tabLeyes->removeCellWidget(f, ColUsar);
-    tabLeyes->item(f, ColSerie)->setText(serie.titulo.size() > MaxTitulo ? serie.titulo.left(MaxTitulo) + "…" : serie.titulo);
+    const QString& titulo = serie.titulo;
+    tabLeyes->item(f, ColSerie)->setText(titulo.size() > MaxTitulo ? titulo.left(MaxTitulo) + "…" : titulo);
     const TAjuste r = AjustarLeyes(serie.n, serie.medias, DesdeN());
     tabLeyes->item(f, ColLey)->setText(QString::fromStdString(Veredicto(r, Decimal())));
     if (!r.suficiente) return;
