@@ -283,7 +283,7 @@ void LeyesY3D(benchmark::State& estado)
     for (auto _ : estado) {
         QElapsedTimer reloj;
         reloj.start();
-        w.a.ActualizarLeyes();
+        w.a.Refrescar();
         leyes = reloj.nsecsElapsed() / 1e6;
         reloj.start();
         TAccesoGrafico::Pintar3D(*w.v->Chart1);
