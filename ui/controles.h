@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QScreen>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,17 +55,32 @@ inline QHBoxLayout* Centrados(std::initializer_list<QWidget*> botones)
     return fila;
 }
 
-// Where a window of the given size goes beside the main window: on its right,
-// its left, below or above, the first side with room; otherwise at the
-// right edge of the screen.
+// Where a window of the given size (frame included) goes beside the main
+// window: on its right, its left, below or above, the first side with room;
+// otherwise over the main window. Always whole inside the screen's area.
 inline QPoint AlLado(const QRect& ventana, QSize tam, const QRect& pantalla)
 {
-    if (ventana.right() + tam.width() < pantalla.right()) return {ventana.right() + 1, ventana.top()};
-    if (ventana.left() - tam.width() > pantalla.left()) return {ventana.left() - tam.width(), ventana.top()};
-    const int x = std::clamp(ventana.left(), pantalla.left(), pantalla.right() - tam.width());
-    if (ventana.bottom() + tam.height() < pantalla.bottom()) return {x, ventana.bottom() + 1};
-    if (ventana.top() - tam.height() > pantalla.top()) return {x, ventana.top() - tam.height()};
-    return {pantalla.right() - tam.width(), pantalla.bottom() - tam.height()};
+    QPoint p = ventana.center() - QPoint(tam.width() / 2, tam.height() / 2);
+    if (ventana.right() + tam.width() < pantalla.right()) p = {ventana.right() + 1, ventana.top()};
+    else if (ventana.left() - tam.width() > pantalla.left()) p = {ventana.left() - tam.width(), ventana.top()};
+    else if (ventana.bottom() + tam.height() < pantalla.bottom()) p = {ventana.left(), ventana.bottom() + 1};
+    else if (ventana.top() - tam.height() > pantalla.top()) p = {ventana.left(), ventana.top() - tam.height()};
+    return {std::clamp(p.x(), pantalla.left(), std::max(pantalla.left(), pantalla.right() + 1 - tam.width())),
+            std::clamp(p.y(), pantalla.top(), std::max(pantalla.top(), pantalla.bottom() + 1 - tam.height()))};
+}
+
+// A window of the program beside its main window, as AlLado places it, no
+// larger than the screen's area. Before it is first shown its frame is not
+// known: it is taken as the main window's.
+inline void Colocar(QWidget* w)
+{
+    QWidget* ppal = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    const QRect pantalla = w->screen()->availableGeometry();
+    if (!ppal) return;
+    const QRect marco = ppal->frameGeometry(), dentro = ppal->geometry();
+    const QSize bordes(marco.width() - dentro.width(), marco.height() - dentro.height());
+    w->resize(w->size().boundedTo(pantalla.size() - bordes).expandedTo(w->minimumSize()));
+    w->move(AlLado(marco, w->size() + bordes, pantalla));
 }
 
 // A dialog of fixed size: the size its layout asks for, and at least as

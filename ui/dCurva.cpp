@@ -218,9 +218,9 @@ void TDlgCurva::Recargar()
 void TDlgCurva::Mostrar()
 {
     // Beside the main window, where the screen has room: not over the data.
-    if (!isVisible() && parentWidget()) {
+    if (!isVisible()) {
         adjustSize();  // its size on screen, known before it is first shown
-        move(AlLado(parentWidget()->frameGeometry(), frameGeometry().size(), screen()->availableGeometry()));
+        Colocar(this);
     }
     show();
     raise();

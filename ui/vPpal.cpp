@@ -15,6 +15,7 @@
 
 #include "aplicacion.h"
 #include "claves.h"
+#include "controles.h"
 #include "archivos.h"
 #include "dAyuda.h"
 #include "dCurva.h"
@@ -303,7 +304,10 @@ void TVentPpal::ActVerEjecucionExecute()
 
 void TVentPpal::ActAyudaExecute()
 {
-    if (!FAyuda) FAyuda = new TDlgAyuda(this);
+    if (!FAyuda) {
+        FAyuda = new TDlgAyuda(this);
+        Colocar(FAyuda);
+    }
     FAyuda->show();
     FAyuda->raise();
     FAyuda->activateWindow();
