@@ -1,6 +1,5 @@
 #include "archivo.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,81 +9,7 @@
 
 namespace {
 
-class TEscritura {
-public:
-    TEscritura(const TSalida& salida) : FSalida(salida) {}
-
-    void Texto(std::string_view t)
-    {
-        FBuffer.append(t);
-        if (FBuffer.size() >= 1 << 16) Vaciar();
-    }
-    void Numero(double v)
-    {
-        char t[32];
-        Texto(std::string_view(t, std::to_chars(t, t + sizeof t, v).ptr - t));
-    }
-    void Entero(std::int64_t v)
-    {
-        char t[24];
-        Texto(std::string_view(t, std::to_chars(t, t + sizeof t, v).ptr - t));
-    }
-    void Logico(bool v) { Texto(v ? "true" : "false"); }
-    void Cadena(const std::string& s)
-    {
-        Texto("\"");
-        for (unsigned char c : s) {
-            if (c == '"' || c == '\\') {
-                const char e[2] = {'\\', char(c)};
-                Texto(std::string_view(e, 2));
-            } else if (c < 0x20) {
-                char e[8];
-                std::snprintf(e, sizeof e, "\\u%04x", c);
-                Texto(e);
-            } else {
-                Texto(std::string_view(reinterpret_cast<const char*>(&c), 1));
-            }
-        }
-        Texto("\"");
-    }
-    // "clave": as a field of an object, after the given indentation.
-    void Clave(const char* sangria, const char* clave)
-    {
-        Texto(sangria);
-        Cadena(clave);
-        Texto(": ");
-    }
-    // ",\n" and "clave": a field after another.
-    void Siguiente(const char* sangria, const char* clave)
-    {
-        Texto(",\n");
-        Clave(sangria, clave);
-    }
-    template <class T, class F>
-    void Lista(const std::vector<T>& v, F poner)
-    {
-        Texto("[");
-        for (std::size_t i = 0; i < v.size(); i++) {
-            if (i > 0) Texto(", ");
-            poner(v[i]);
-        }
-        Texto("]");
-    }
-    bool Vaciar()
-    {
-        if (FBien && !FBuffer.empty()) FBien = FSalida(FBuffer.data(), FBuffer.size());
-        FBuffer.clear();
-        return FBien;
-    }
-    bool Bien() const { return FBien; }
-
-private:
-    const TSalida& FSalida;
-    std::string FBuffer;
-    bool FBien = true;
-};
-
-void Ajustes(TEscritura& e, const TAjustesMedida& a, const char* sangria)
+void Ajustes(TEscrituraJson& e, const TAjustesMedida& a, const char* sangria)
 {
     const std::string dentro = std::string(sangria) + "  ";
     e.Texto("{\n");
@@ -106,7 +31,7 @@ void Ajustes(TEscritura& e, const TAjustesMedida& a, const char* sangria)
 }
 
 // Each point on a line of its own.
-bool Serie(TEscritura& e, const TSerieDoc& s, std::int64_t& hechos, std::int64_t total, const TAvance& avance)
+bool Serie(TEscrituraJson& e, const TSerieDoc& s, std::int64_t& hechos, std::int64_t total, const TAvance& avance)
 {
     const char* sangria = "      ";
     e.Texto("    {\n");
@@ -151,7 +76,7 @@ bool Serie(TEscritura& e, const TSerieDoc& s, std::int64_t& hechos, std::int64_t
     return seguir;
 }
 
-void Curva(TEscritura& e, const TCurvaDoc& c)
+void Curva(TEscrituraJson& e, const TCurvaDoc& c)
 {
     e.Texto("    {\"K\": ");
     e.Numero(c.K);
@@ -176,7 +101,7 @@ void Curva(TEscritura& e, const TCurvaDoc& c)
 
 bool EscribirDocumento(const TDocumento& d, const TSalida& salida, const TAvance& avance)
 {
-    TEscritura e(salida);
+    TEscrituraJson e(salida);
     const char* sangria = "  ";
     e.Texto("{\n");
     e.Clave(sangria, "formato");
@@ -233,221 +158,10 @@ bool EscribirDocumento(const TDocumento& d, const TSalida& salida, const TAvance
 
 namespace {
 
-[[noreturn]] void Rechazar(const std::string& motivo) { throw EVartelo(motivo); }
-
-// JSON read a character at a time from the stream, as far as it is needed.
-class TJson {
-public:
-    explicit TJson(std::istream& e) : FEntrada(e) {}
-
-    // The next character that is not a blank; -1 at the end.
-    int Mirar()
-    {
-        for (;;) {
-            const int c = Car();
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return c;
-            FPos++;
-        }
-    }
-    void Esperar(char c)
-    {
-        const int h = Mirar();
-        if (h != c) Inesperado(h);
-        FPos++;
-    }
-    bool Fin() { return Mirar() == -1; }
-
-    std::string Cadena()
-    {
-        Esperar('"');
-        std::string s;
-        for (;;) {
-            const int c = Tomar();
-            if (c == '"') return s;
-            if (c < 0x20) Inesperado(c);
-            if (c != '\\') {
-                s += char(c);
-                continue;
-            }
-            const int e = Tomar();
-            switch (e) {
-            case '"': case '\\': case '/': s += char(e); break;
-            case 'b': s += '\b'; break;
-            case 'f': s += '\f'; break;
-            case 'n': s += '\n'; break;
-            case 'r': s += '\r'; break;
-            case 't': s += '\t'; break;
-            case 'u': Unicode(s); break;
-            default: Inesperado(e);
-            }
-            if (s.size() > 100000) Rechazar("hay un texto de más de 100000 caracteres");
-        }
-    }
-
-    double Numero()
-    {
-        const int h = Mirar();
-        std::string t;
-        auto Digitos = [&] {
-            const std::size_t antes = t.size();
-            while (Car() >= '0' && Car() <= '9' && t.size() < 400) t += char(Tomar());
-            if (t.size() == antes) Inesperado(Car());
-        };
-        if (h == '-') t += char(Tomar());
-        if (Car() == '0') t += char(Tomar());
-        else Digitos();
-        if (Car() == '.') {
-            t += char(Tomar());
-            Digitos();
-        }
-        if (Car() == 'e' || Car() == 'E') {
-            t += char(Tomar());
-            if (Car() == '+' || Car() == '-') t += char(Tomar());
-            Digitos();
-        }
-        double v = 0;
-        const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (r.ec != std::errc() || !std::isfinite(v)) Rechazar("hay un número fuera del rango de los reales: " + t);
-        return v;
-    }
-
-    bool Logico()
-    {
-        const int h = Mirar();
-        const char* palabra = h == 't' ? "true" : "false";
-        for (const char* p = palabra; *p; p++)
-            if (Tomar() != *p) Inesperado(Car());
-        return h == 't';
-    }
-
-    // Between abre and cierra, leer() reads each element, separated by commas.
-    template <class F>
-    void Lista(char abre, char cierra, F leer)
-    {
-        Esperar(abre);
-        if (Mirar() == cierra) {
-            FPos++;
-            return;
-        }
-        for (;;) {
-            leer();
-            const int c = Mirar();
-            FPos++;
-            if (c == cierra) return;
-            if (c != ',') Inesperado(c);
-        }
-    }
-
-    // porClave(clave) reads the value of each field.
-    template <class F>
-    void Objeto(F porClave)
-    {
-        Lista('{', '}', [&] {
-            const std::string clave = Cadena();
-            Esperar(':');
-            porClave(clave);
-        });
-    }
-
-    // porElemento() reads each element.
-    template <class F>
-    void Arreglo(F porElemento)
-    {
-        Lista('[', ']', porElemento);
-    }
-
-    // Any value, of a field this version does not know.
-    void Saltar(int profundidad = 0)
-    {
-        if (profundidad > 64) Rechazar("los datos están anidados a demasiada profundidad");
-        switch (Mirar()) {
-        case '{': Objeto([&](const std::string&) { Saltar(profundidad + 1); }); break;
-        case '[': Arreglo([&] { Saltar(profundidad + 1); }); break;
-        case '"': Cadena(); break;
-        case 't': case 'f': Logico(); break;
-        case 'n':
-            for (const char* p = "null"; *p; p++)
-                if (Tomar() != *p) Inesperado(Car());
-            break;
-        default: Numero();
-        }
-    }
-
-private:
-    std::istream& FEntrada;
-    char FBuffer[1 << 16];
-    std::size_t FPos = 0, FLargo = 0;
-    std::int64_t FLeidos = 0;
-
-    int Car()
-    {
-        if (FPos == FLargo) {
-            FEntrada.read(FBuffer, sizeof FBuffer);
-            FLargo = static_cast<std::size_t>(FEntrada.gcount());
-            FPos = 0;
-            FLeidos += static_cast<std::int64_t>(FLargo);
-            if (FLeidos > MaxBytesArchivo) Rechazar("el archivo es demasiado grande (más de 1 GB)");
-            if (FLargo == 0) return -1;
-        }
-        return static_cast<unsigned char>(FBuffer[FPos]);
-    }
-    int Tomar()
-    {
-        const int c = Car();
-        if (c < 0) Inesperado(c);
-        FPos++;
-        return c;
-    }
-    [[noreturn]] void Inesperado(int c)
-    {
-        if (c < 0) Rechazar("el archivo está incompleto");
-        Rechazar("no es un archivo JSON válido (carácter inesperado tras el byte " + std::to_string(FLeidos - FLargo + FPos) +
-                 ")");
-    }
-    unsigned Hex4()
-    {
-        unsigned v = 0;
-        for (int k = 0; k < 4; k++) {
-            const int c = Tomar();
-            const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            if (d < 0) Inesperado(c);
-            v = v * 16 + d;
-        }
-        return v;
-    }
-    void Unicode(std::string& s)
-    {
-        unsigned u = Hex4();
-        if (u >= 0xD800 && u < 0xDC00) {  // a surrogate pair
-            if (Tomar() != '\\' || Tomar() != 'u') Inesperado(Car());
-            const unsigned bajo = Hex4();
-            if (bajo < 0xDC00 || bajo >= 0xE000) Inesperado(Car());
-            u = 0x10000 + ((u - 0xD800) << 10) + (bajo - 0xDC00);
-        } else if (u >= 0xDC00 && u < 0xE000) {
-            Inesperado(Car());
-        }
-        if (u < 0x80) {
-            s += char(u);
-        } else if (u < 0x800) {
-            s += char(0xC0 | u >> 6);
-            s += char(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            s += char(0xE0 | u >> 12);
-            s += char(0x80 | (u >> 6 & 0x3F));
-            s += char(0x80 | (u & 0x3F));
-        } else {
-            s += char(0xF0 | u >> 18);
-            s += char(0x80 | (u >> 12 & 0x3F));
-            s += char(0x80 | (u >> 6 & 0x3F));
-            s += char(0x80 | (u & 0x3F));
-        }
-    }
-};
-
 // The fields read, with the rules every value must keep; donde names the
 // field in the messages: "series[2].medidoCon".
 struct TLectura {
-    TJson& j;
+    TLecturaJson& j;
 
     [[noreturn]] static void FueraDeRango(const std::string& donde)
     {
@@ -645,7 +359,7 @@ struct TLectura {
 
 TDocumento LeerDocumento(std::istream& entrada)
 {
-    TJson json(entrada);
+    TLecturaJson json(entrada);
     TLectura l{json};
     if (json.Mirar() != '{') Rechazar("no es un archivo JSON de un experimento");
     TDocumento d;

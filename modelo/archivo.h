@@ -9,13 +9,10 @@
 #include <istream>
 
 #include "documento.h"
+#include "json.h"
 
 constexpr int VersionFormato = 1;
-// A file larger than this is not read.
-constexpr std::int64_t MaxBytesArchivo = std::int64_t{1} << 30;
 
-// Takes the text a piece at a time; false when it could not.
-using TSalida = std::function<bool(const char* datos, std::size_t largo)>;
 // Told how many points of how many have been written; false stops the writing.
 using TAvance = std::function<bool(std::int64_t hechos, std::int64_t total)>;
 
