@@ -169,23 +169,24 @@ struct TLectura {
     }
     double Real(const std::string& donde, double minimo, double maximo)
     {
-        const double v = j.Numero();
+        const double v = j.Numero(donde);
         if (!(v >= minimo && v <= maximo)) FueraDeRango(donde);
         return v;
     }
     std::int64_t Entero(const std::string& donde, std::int64_t minimo, std::int64_t maximo)
     {
-        const double v = j.Numero();
+        const double v = j.Numero(donde);
         if (!(v >= double(minimo) && v <= double(maximo)) || v != std::floor(v)) FueraDeRango(donde);
         return static_cast<std::int64_t>(v);
     }
+    // elemento(donde) reads each value.
     template <class T, class F>
-    std::vector<T> Lista(F elemento)
+    std::vector<T> Lista(const std::string& donde, F elemento)
     {
         std::vector<T> v;
-        j.Arreglo([&] {
+        j.Arreglo(donde, [&] {
             if (v.size() >= TAlgoritmos::MaxNumTams) Rechazar("hay una lista de más de 100000 valores");
-            v.push_back(elemento());
+            v.push_back(elemento(donde));
         });
         return v;
     }
@@ -196,11 +197,11 @@ struct TLectura {
     std::vector<std::string> Campos(const std::string& donde, F campo)
     {
         std::vector<std::string> vistos;
-        j.Objeto([&](const std::string& clave) {
+        j.Objeto(donde, [&](const std::string& clave) {
             for (const std::string& v : vistos)
                 if (v == clave) Rechazar("«" + donde + "» tiene dos veces el campo «" + clave + "»");
             vistos.push_back(clave);
-            if (!campo(clave)) j.Saltar();
+            if (!campo(clave)) j.Saltar(donde.empty() ? clave : donde + "." + clave);
         });
         return vistos;
     }
@@ -226,14 +227,16 @@ struct TLectura {
             if (c == "medida") a.medida = static_cast<TMedida>(Entero(donde + ".medida", 0, mTiempo));
             else if (c == "inicializacion") a.tipoIni = static_cast<TTipoIni>(Entero(donde + ".inicializacion", 0, tiCasiOrdenado));
             else if (c == "parametro") a.paramIni = Real(donde + ".parametro", -TAlgoritmos::MaxFactor, TAlgoritmos::MaxFactor);
-            else if (c == "nube") a.nube = j.Logico();
+            else if (c == "nube") a.nube = j.Logico(donde + ".nube");
             else if (c == "pesos") {
-                const std::vector<double> p = Lista<double>([&] { return Real(donde + ".pesos", 0, TAlgoritmos::MaxPeso); });
+                const std::vector<double> p =
+                    Lista<double>(donde + ".pesos", [&](const std::string& d) { return Real(d, 0, TAlgoritmos::MaxPeso); });
                 if (p.size() != 3) FueraDeRango(donde + ".pesos");
                 a.pesos = {p[0], p[1], p[2]};
             } else if (c == "tamanos") {
-                a.tams = Lista<std::int32_t>(
-                    [&] { return static_cast<std::int32_t>(Entero(donde + ".tamanos", 0, TAlgoritmos::MaxTam)); });
+                a.tams = Lista<std::int32_t>(donde + ".tamanos", [&](const std::string& d) {
+                    return static_cast<std::int32_t>(Entero(d, 0, TAlgoritmos::MaxTam));
+                });
                 if (!TamsValidos(a.tams)) Rechazar("«" + donde + ".tamanos» no es una lista de tamaños creciente");
             } else {
                 return false;
@@ -250,7 +253,7 @@ struct TLectura {
         std::vector<TEstadistica> estad;
         Campos(donde, {"titulo", "algoritmo", "medidoCon", "iteraciones", "estadisticas", "puntos"},
                [&](const std::string& c) {
-                   if (c == "titulo") s.titulo = j.Cadena();
+                   if (c == "titulo") s.titulo = j.Cadena(donde + ".titulo", MaxTitulo);
                    else if (c == "algoritmo") s.algoritmo = int(Entero(donde + ".algoritmo", 0, TAlgoritmos::NumAlgs - 1));
                    else if (c == "medidoCon") s.medidoCon = Ajustes(donde + ".medidoCon");
                    else if (c == "iteraciones") s.iteraciones = int(Entero(donde + ".iteraciones", 0, 1 << 30));
@@ -282,10 +285,12 @@ struct TLectura {
         std::vector<std::int64_t> cuenta;
         std::vector<double> suma, min, max;
         auto Reales = [&](const char* campo) {
-            return Lista<double>([&] { return Real(donde + "." + campo, -1e300, 1e300); });
+            return Lista<double>(donde + "." + campo, [&](const std::string& d) { return Real(d, -1e300, 1e300); });
         };
         Campos(donde, {"cuenta", "suma", "minimo", "maximo"}, [&](const std::string& c) {
-            if (c == "cuenta") cuenta = Lista<std::int64_t>([&] { return Entero(donde + ".cuenta", 0, std::int64_t{1} << 52); });
+            if (c == "cuenta")
+                cuenta = Lista<std::int64_t>(donde + ".cuenta",
+                                             [&](const std::string& d) { return Entero(d, 0, std::int64_t{1} << 52); });
             else if (c == "suma") suma = Reales("suma");
             else if (c == "minimo") min = Reales("minimo");
             else if (c == "maximo") max = Reales("maximo");
@@ -306,10 +311,10 @@ struct TLectura {
 
     void Puntos(const std::string& donde, TPuntos& puntos)
     {
-        j.Arreglo([&] {
+        j.Arreglo(donde, [&] {
             TPunto p{};
             int k = 0;
-            j.Arreglo([&] {
+            j.Arreglo(donde, [&] {
                 switch (k++) {
                 case 0: p.n = static_cast<std::int32_t>(Entero(donde, 0, TAlgoritmos::MaxTam)); break;
                 case 1: p.j = static_cast<std::int32_t>(Entero(donde, 0, TAlgoritmos::MaxNumTams - 1)); break;
@@ -333,8 +338,8 @@ struct TLectura {
                    else if (campo == "maximoK") c.maxK = Real(donde + ".maximoK", 1e-7, 1e300);
                    else if (campo == "maximoAB") c.maxAB = int(Entero(donde + ".maximoAB", 1, 5));
                    else if (campo == "modoK") c.modoK = static_cast<TModoK>(Entero(donde + ".modoK", 0, mkAutoMed));
-                   else if (campo == "puntoMedio") c.ptoMedio = j.Logico();
-                   else if (campo == "visible") c.visible = j.Logico();
+                   else if (campo == "puntoMedio") c.ptoMedio = j.Logico(donde + ".puntoMedio");
+                   else if (campo == "visible") c.visible = j.Logico(donde + ".visible");
                    else return false;
                    return true;
                });
@@ -348,7 +353,7 @@ struct TLectura {
             bool* campo = c == "puntos" ? &v.puntos : c == "medias" ? &v.medias : c == "vista3D" ? &v.vista3D
                         : c == "escalaLog" ? &v.escalaLog : c == "minMax" ? &v.minMax : nullptr;
             if (!campo) return false;
-            *campo = j.Logico();
+            *campo = j.Logico("vista." + c);
             return true;
         });
         return v;
@@ -367,27 +372,27 @@ TDocumento LeerDocumento(std::istream& entrada)
     std::int64_t version = 0;
     std::vector<TSerieDoc> series;
     const std::vector<std::string> vistos = l.Campos("", [&](const std::string& c) {
-                 if (c == "formato") formato = json.Cadena();
+                 if (c == "formato") formato = json.Cadena("formato", MaxNombre);
                  else if (c == "version") version = l.Entero("version", 1, 1 << 30);
                  else if (c == "ajustes") d.FAjustes = l.Ajustes("ajustes");
-                 else if (c == "reiniciar") d.FReiniciar = json.Logico();
+                 else if (c == "reiniciar") d.FReiniciar = json.Logico("reiniciar");
                  else if (c == "iteracion") d.FIteracion = int(l.Entero("iteracion", 0, 1 << 30));
                  else if (c == "generador") d.FSemilla = std::uint32_t(l.Entero("generador", 0, 0xFFFFFFFFLL));
                  else if (c == "congeladas") d.FNumCong = int(l.Entero("congeladas", 0, TDocumento::MaxSeries));
                  else if (c == "series")
-                     json.Arreglo([&] {
+                     json.Arreglo("series", [&] {
                          if (series.size() == TDocumento::MaxSeries) Rechazar("tiene más de nueve series");
                          series.push_back(l.Serie("series[" + std::to_string(series.size() + 1) + "]"));
                      });
                  else if (c == "curvas") {
                      int k = 0;
-                     json.Arreglo([&] {
+                     json.Arreglo("curvas", [&] {
                          if (++k > 2) Rechazar("tiene más de dos curvas");
                          d.FCurvas[k] = l.Curva("curvas[" + std::to_string(k) + "]");
                      });
                      if (k != 2) Rechazar("no tiene las dos curvas");
                  } else if (c == "curvaActual") d.FNumCurva = int(l.Entero("curvaActual", 1, 2));
-                 else if (c == "unir") d.FUnir = json.Logico();
+                 else if (c == "unir") d.FUnir = json.Logico("unir");
                  else if (c == "vista") d.FVista = l.Vista();
                  else return false;
                  return true;

@@ -12,6 +12,8 @@
 #include "json.h"
 
 constexpr int VersionFormato = 1;
+// The longest title of a series, in characters.
+constexpr std::size_t MaxTitulo = 500;
 
 // Told how many points of how many have been written; false stops the writing.
 using TAvance = std::function<bool(std::int64_t hechos, std::int64_t total)>;

@@ -1,10 +1,39 @@
 #include "json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 void Rechazar(const std::string& motivo) { throw EVartelo(motivo); }
+
+std::size_t CaracterUtf8(std::string_view t)
+{
+    const auto b = [&](std::size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0u; };
+    const unsigned c = b(0);
+    if (c < 0x80) return t.empty() ? 0 : 1;
+    // The lead byte gives the length and the range of the second byte: no
+    // overlong form, no surrogate, nothing past U+10FFFF.
+    std::size_t largo = 0;
+    unsigned menor = 0x80, mayor = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        largo = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        largo = 3;
+        if (c == 0xE0) menor = 0xA0;
+        if (c == 0xED) mayor = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        largo = 4;
+        if (c == 0xF0) menor = 0x90;
+        if (c == 0xF4) mayor = 0x8F;
+    } else {
+        return 0;
+    }
+    if (b(1) < menor || b(1) > mayor) return 0;
+    for (std::size_t i = 2; i < largo; i++)
+        if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+    return largo;
+}
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -24,8 +53,14 @@ void TEscrituraJson::Entero(std::int64_t v)
 void TEscrituraJson::Cadena(const std::string& s)
 {
     Texto("\"");
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
+    for (std::string_view resto = s; !resto.empty();) {
+        const unsigned char c = resto[0];
+        std::size_t largo = 1;
+        if (c >= 0x80) {
+            largo = CaracterUtf8(resto);
+            Texto(largo > 0 ? resto.substr(0, largo) : "\\ufffd");
+            largo = std::max<std::size_t>(largo, 1);
+        } else if (c == '"' || c == '\\') {
             const char e[2] = {'\\', char(c)};
             Texto(std::string_view(e, 2));
         } else if (c < 0x20) {
@@ -33,8 +68,9 @@ void TEscrituraJson::Cadena(const std::string& s)
             std::snprintf(e, sizeof e, "\\u%04x", c);
             Texto(e);
         } else {
-            Texto(std::string_view(reinterpret_cast<const char*>(&c), 1));
+            Texto(resto.substr(0, 1));
         }
+        resto.remove_prefix(largo);
     }
     Texto("\"");
 }
@@ -49,14 +85,38 @@ bool TEscrituraJson::Vaciar()
 // ---------------------------------------------------------------------------
 // Reading
 
-std::string TLecturaJson::Cadena()
+std::string TLecturaJson::Cadena(const std::string& donde, std::size_t maximo)
+{
+    Exigir(tjTexto, donde);
+    Esperar('"');
+    return Texto(maximo, [&] { return "el texto de «" + donde + "»"; });
+}
+
+std::string TLecturaJson::Clave(const std::string& donde)
 {
     Esperar('"');
+    return Texto(MaxNombre, [&] {
+        return donde.empty() ? std::string("el nombre de un campo") : "el nombre de un campo de «" + donde + "»";
+    });
+}
+
+std::string TLecturaJson::Texto(std::size_t maximo, const std::function<std::string()>& quien)
+{
     std::string s;
-    for (;;) {
+    for (std::size_t caracteres = 0;; caracteres++) {
         const int c = Tomar();
         if (c == '"') return s;
         if (c < 0x20) Inesperado(c);
+        if (caracteres == maximo) Rechazar(quien() + " tiene más de " + std::to_string(maximo) + " caracteres");
+        if (c >= 0x80) {
+            // The whole character, its lead byte and what follows of it.
+            const std::size_t desde = s.size();
+            s += char(c);
+            while (s.size() - desde < 4 && (Car() & 0xC0) == 0x80) s += char(Tomar());
+            if (CaracterUtf8(std::string_view(s).substr(desde)) != s.size() - desde)
+                Rechazar(quien() + " no es UTF-8 válido");
+            continue;
+        }
         if (c != '\\') {
             s += char(c);
             continue;
@@ -69,15 +129,17 @@ std::string TLecturaJson::Cadena()
         case 'n': s += '\n'; break;
         case 'r': s += '\r'; break;
         case 't': s += '\t'; break;
-        case 'u': Unicode(s); break;
+        case 'u':
+            if (!Unicode(s)) Rechazar(quien() + " no es UTF-8 válido");
+            break;
         default: Inesperado(e);
         }
-        if (s.size() > 100000) Rechazar("hay un texto de más de 100000 caracteres");
     }
 }
 
-double TLecturaJson::Numero()
+double TLecturaJson::Numero(const std::string& donde)
 {
+    Exigir(tjNumero, donde);
     const int h = Mirar();
     std::string t;
     auto Digitos = [&] {
@@ -103,29 +165,38 @@ double TLecturaJson::Numero()
     return v;
 }
 
-bool TLecturaJson::Logico()
+bool TLecturaJson::Logico(const std::string& donde)
 {
-    const int h = Mirar();
-    const char* palabra = h == 't' ? "true" : "false";
-    for (const char* p = palabra; *p; p++)
-        if (Tomar() != *p) Inesperado(Car());
-    return h == 't';
+    Exigir(tjLogico, donde);
+    const bool v = Mirar() == 't';
+    Palabra(v ? "true" : "false");
+    return v;
 }
 
-void TLecturaJson::Saltar(int profundidad)
+void TLecturaJson::Palabra(const char* palabra)
+{
+    for (const char* p = palabra; *p; p++)
+        if (Tomar() != *p) Inesperado(Car());
+}
+
+void TLecturaJson::Saltar(const std::string& donde, int profundidad)
 {
     if (profundidad > 64) Rechazar("los datos están anidados a demasiada profundidad");
-    switch (Mirar()) {
-    case '{': Objeto([&](const std::string&) { Saltar(profundidad + 1); }); break;
-    case '[': Arreglo([&] { Saltar(profundidad + 1); }); break;
-    case '"': Cadena(); break;
-    case 't': case 'f': Logico(); break;
-    case 'n':
-        for (const char* p = "null"; *p; p++)
-            if (Tomar() != *p) Inesperado(Car());
-        break;
-    default: Numero();
+    switch (Tipo(Mirar())) {
+    case tjObjeto: Objeto(donde, [&](const std::string&) { Saltar(donde, profundidad + 1); }); break;
+    case tjLista: Arreglo(donde, [&] { Saltar(donde, profundidad + 1); }); break;
+    case tjTexto: Cadena(donde, MaxTexto); break;
+    case tjLogico: Logico(donde); break;
+    case tjNulo: Palabra("null"); break;
+    default: Numero(donde);
     }
+}
+
+void TLecturaJson::OtroTipo(TTipoJson tipo, const std::string& donde)
+{
+    static const char* const nombres[] = {"un número", "true o false", "un texto", "una lista", "un objeto"};
+    Saltar(donde);
+    Rechazar("el valor de «" + donde + "» debe ser " + nombres[tipo]);
 }
 
 bool TLecturaJson::Llenar()
@@ -157,16 +228,16 @@ unsigned TLecturaJson::Hex4()
     return v;
 }
 
-void TLecturaJson::Unicode(std::string& s)
+bool TLecturaJson::Unicode(std::string& s)
 {
     unsigned u = Hex4();
     if (u >= 0xD800 && u < 0xDC00) {  // a surrogate pair
-        if (Tomar() != '\\' || Tomar() != 'u') Inesperado(Car());
+        if (Tomar() != '\\' || Tomar() != 'u') return false;
         const unsigned bajo = Hex4();
-        if (bajo < 0xDC00 || bajo >= 0xE000) Inesperado(Car());
+        if (bajo < 0xDC00 || bajo >= 0xE000) return false;
         u = 0x10000 + ((u - 0xD800) << 10) + (bajo - 0xDC00);
     } else if (u >= 0xDC00 && u < 0xE000) {
-        Inesperado(Car());
+        return false;
     }
     if (u < 0x80) {
         s += char(u);
@@ -183,4 +254,5 @@ void TLecturaJson::Unicode(std::string& s)
         s += char(0x80 | (u >> 6 & 0x3F));
         s += char(0x80 | (u & 0x3F));
     }
+    return true;
 }

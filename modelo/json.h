@@ -19,8 +19,15 @@ using TSalida = std::function<bool(const char* datos, std::size_t largo)>;
 
 // A file larger than this is not read.
 constexpr std::int64_t MaxBytesArchivo = std::int64_t{1} << 30;
+// The longest texts read, in characters: the name of a field, and a text
+// whose field sets no limit of its own.
+constexpr std::size_t MaxNombre = 100, MaxTexto = 100000;
 
 [[noreturn]] void Rechazar(const std::string& motivo);
+
+// The length of the well-formed UTF-8 character that t begins with; 0 when it
+// begins with none.
+std::size_t CaracterUtf8(std::string_view t);
 
 class TEscrituraJson {
 public:
@@ -35,6 +42,8 @@ public:
     void Numero(double v);
     void Entero(std::int64_t v);
     void Logico(bool v) { Texto(v ? "true" : "false"); }
+    // A byte that is not part of a UTF-8 character is written as U+FFFD: the
+    // file stays readable by any JSON reader.
     void Cadena(const std::string& s);
     // "clave": as a field of an object, after the given indentation.
     void Clave(const char* sangria, const char* clave)
@@ -68,6 +77,9 @@ private:
     bool FBien = true;
 };
 
+// Each value is read as the kind its field expects; donde names the field in
+// the messages ("series[2].titulo"). A value of another kind is refused naming
+// the field and the kind expected.
 class TLecturaJson {
 public:
     explicit TLecturaJson(std::istream& e) : FEntrada(e) {}
@@ -89,35 +101,19 @@ public:
     }
     bool Fin() { return Mirar() == -1; }
 
-    std::string Cadena();
+    // At most maximo characters, all of them UTF-8.
+    std::string Cadena(const std::string& donde, std::size_t maximo);
     // A finite double.
-    double Numero();
-    bool Logico();
-
-    // Between abre and cierra, leer() reads each element, separated by commas.
-    template <class F>
-    void Lista(char abre, char cierra, F leer)
-    {
-        Esperar(abre);
-        if (Mirar() == cierra) {
-            FPos++;
-            return;
-        }
-        for (;;) {
-            leer();
-            const int c = Mirar();
-            FPos++;
-            if (c == cierra) return;
-            if (c != ',') Inesperado(c);
-        }
-    }
+    double Numero(const std::string& donde);
+    bool Logico(const std::string& donde);
 
     // porClave(clave) reads the value of each field.
     template <class F>
-    void Objeto(F porClave)
+    void Objeto(const std::string& donde, F porClave)
     {
+        Exigir(tjObjeto, donde);
         Lista('{', '}', [&] {
-            const std::string clave = Cadena();
+            const std::string clave = Clave(donde);
             Esperar(':');
             porClave(clave);
         });
@@ -125,15 +121,18 @@ public:
 
     // porElemento() reads each element.
     template <class F>
-    void Arreglo(F porElemento)
+    void Arreglo(const std::string& donde, F porElemento)
     {
+        Exigir(tjLista, donde);
         Lista('[', ']', porElemento);
     }
 
     // Any value, of a field this version does not know.
-    void Saltar(int profundidad = 0);
+    void Saltar(const std::string& donde, int profundidad = 0);
 
 private:
+    enum TTipoJson { tjNumero, tjLogico, tjTexto, tjLista, tjObjeto, tjNulo, tjNinguno };
+
     std::istream& FEntrada;
     char FBuffer[1 << 16];
     std::size_t FPos = 0, FLargo = 0;
@@ -154,6 +153,53 @@ private:
     // The next piece of the stream; false at its end.
     bool Llenar();
     [[noreturn]] void Inesperado(int c);
+    // true, false or null, as it is spelt.
+    void Palabra(const char* palabra);
+
+    // The kind of value that c begins; none when c begins no value, and the
+    // reading of the kind expected then says what is wrong.
+    static TTipoJson Tipo(int c)
+    {
+        switch (c) {
+        case '{': return tjObjeto;
+        case '[': return tjLista;
+        case '"': return tjTexto;
+        case 't': case 'f': return tjLogico;
+        case 'n': return tjNulo;
+        case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+            return tjNumero;
+        default: return tjNinguno;
+        }
+    }
+    void Exigir(TTipoJson tipo, const std::string& donde)
+    {
+        const TTipoJson t = Tipo(Mirar());
+        if (t != tipo && t != tjNinguno) OtroTipo(tipo, donde);
+    }
+    [[noreturn]] void OtroTipo(TTipoJson tipo, const std::string& donde);
+
+    // Between abre and cierra, leer() reads each element, separated by commas.
+    template <class F>
+    void Lista(char abre, char cierra, F leer)
+    {
+        Esperar(abre);
+        if (Mirar() == cierra) {
+            FPos++;
+            return;
+        }
+        for (;;) {
+            leer();
+            const int c = Mirar();
+            FPos++;
+            if (c == cierra) return;
+            if (c != ',') Inesperado(c);
+        }
+    }
+
+    std::string Clave(const std::string& donde);
+    // The text after its opening quote; quien() names it in the messages.
+    std::string Texto(std::size_t maximo, const std::function<std::string()>& quien);
     unsigned Hex4();
-    void Unicode(std::string& s);
+    // Appends the character of a \u escape; false for half a surrogate pair.
+    bool Unicode(std::string& s);
 };

@@ -83,6 +83,21 @@ std::string Cambiado(const std::string& que, const std::string& por)
     return texto;
 }
 
+// The file of the full document with the title of its second series
+// written as json.
+std::string ConTitulo(const std::string& json) { return Cambiado("\"Alg. 2\"", json); }
+
+const std::string TituloLargo = "el texto de «series[2].titulo» tiene más de 500 caracteres",
+                  TituloNoUtf8 = "el texto de «series[2].titulo» no es UTF-8 válido";
+
+// t, n times over.
+std::string Veces(const std::string& t, int n)
+{
+    std::string v;
+    for (int i = 0; i < n; i++) v += t;
+    return v;
+}
+
 }  // namespace
 
 TEST(Archivo, IdaYVueltaSinPerderNada)
@@ -167,6 +182,111 @@ INSTANTIATE_TEST_SUITE_P(Casos, ArchivoHostil, testing::Values(
                "las series vivas no tienen las iteraciones del experimento"},
     CasoHostil{"anidado", "{\"otro\": " + std::string(200, '[') + std::string(200, ']') + "}",
                "los datos están anidados a demasiada profundidad"}));
+
+// Every text of the file within its limit, whatever path its characters take
+// through the reader: plain, escaped or of several bytes.
+INSTANTIATE_TEST_SUITE_P(Textos, ArchivoHostil, testing::Values(
+    CasoHostil{"titulo_largo", ConTitulo("\"" + std::string(100001, 'x') + "\""), TituloLargo},
+    CasoHostil{"titulo_largo_de_acentos", ConTitulo("\"" + Veces("\xc3\xa1", 501) + "\""), TituloLargo},
+    CasoHostil{"titulo_largo_de_escapes", ConTitulo("\"" + Veces("\\u00e1", 501) + "\""), TituloLargo},
+    CasoHostil{"formato_largo", Cambiado("\"vartelo\"", "\"" + std::string(101, 'v') + "\""),
+               "el texto de «formato» tiene más de 100 caracteres"},
+    CasoHostil{"nombre_largo", Cambiado("\"formato\"", "\"" + std::string(101, 'f') + "\": 0, \"formato\""),
+               "el nombre de un campo tiene más de 100 caracteres"},
+    CasoHostil{"nombre_largo_en_serie",
+               Cambiado("\"algoritmo\": 13", "\"" + std::string(101, 'a') + "\": 0, \"algoritmo\": 13"),
+               "el nombre de un campo de «series[1]» tiene más de 100 caracteres"},
+    CasoHostil{"texto_desconocido_largo",
+               Cambiado("\"unir\"", "\"nota\": [1, {\"x\": \"" + std::string(100001, 'n') + "\"}], \"unir\""),
+               "el texto de «nota» tiene más de 100000 caracteres"}));
+
+// A byte that is not part of a UTF-8 character, in any text, with the field named.
+INSTANTIATE_TEST_SUITE_P(Utf8, ArchivoHostil, testing::Values(
+    CasoHostil{"byte_suelto", ConTitulo("\"Alg. \xff\""), TituloNoUtf8},
+    CasoHostil{"continuacion_suelta", ConTitulo("\"Alg. \x80\""), TituloNoUtf8},
+    CasoHostil{"forma_larga", ConTitulo("\"\xc0\xaf\""), TituloNoUtf8},
+    CasoHostil{"sustituto_en_bytes", ConTitulo("\"\xed\xa0\x80\""), TituloNoUtf8},
+    CasoHostil{"mas_alla_de_10FFFF", ConTitulo("\"\xf4\x90\x80\x80\""), TituloNoUtf8},
+    CasoHostil{"caracter_cortado", ConTitulo("\"Alg. \xe2\x82\""), TituloNoUtf8},
+    CasoHostil{"caracter_de_mas", ConTitulo("\"\xc3\xa1\xa1\""), TituloNoUtf8},
+    CasoHostil{"medio_par_alto", ConTitulo("\"\\ud800\""), TituloNoUtf8},
+    CasoHostil{"medio_par_alto_y_escape", ConTitulo("\"\\ud800\\n\""), TituloNoUtf8},
+    CasoHostil{"medio_par_bajo", ConTitulo("\"\\udc00\""), TituloNoUtf8},
+    CasoHostil{"en_formato", Cambiado("\"vartelo\"", "\"vartelo\xff\""), "el texto de «formato» no es UTF-8 válido"},
+    CasoHostil{"en_un_nombre", Cambiado("\"K\"", "\"\xffK\""), "el nombre de un campo de «curvas[1]» no es UTF-8 válido"},
+    CasoHostil{"en_un_campo_desconocido", Cambiado("\"unir\"", "\"nota\": {\"x\": \"\xff\"}, \"unir\""),
+               "el texto de «nota» no es UTF-8 válido"}));
+
+// A value of another kind than its field's, named with the kind expected.
+INSTANTIATE_TEST_SUITE_P(Tipos, ArchivoHostil, testing::Values(
+    CasoHostil{"texto_por_numero", Cambiado("\"version\": 1", "\"version\": \"1\""),
+               "el valor de «version» debe ser un número"},
+    CasoHostil{"nulo_por_numero", Cambiado("\"algoritmo\": 13", "\"algoritmo\": null"),
+               "el valor de «series[1].algoritmo» debe ser un número"},
+    CasoHostil{"numero_por_logico", Cambiado("\"reiniciar\": true", "\"reiniciar\": 1"),
+               "el valor de «reiniciar» debe ser true o false"},
+    CasoHostil{"texto_por_logico", Cambiado("\"puntos\": true", "\"puntos\": \"true\""),
+               "el valor de «vista.puntos» debe ser true o false"},
+    CasoHostil{"numero_por_texto", ConTitulo("2"), "el valor de «series[2].titulo» debe ser un texto"},
+    CasoHostil{"nulo_por_texto", Cambiado("\"vartelo\"", "null"), "el valor de «formato» debe ser un texto"},
+    CasoHostil{"objeto_por_lista", Cambiado("\"series\": [", "\"series\": {\"a\": [1]}, \"otras\": ["),
+               "el valor de «series» debe ser una lista"},
+    CasoHostil{"texto_por_lista", Cambiado("\"tamanos\": [0, 5, 17]\n  }", "\"tamanos\": \"0, 5, 17\"\n  }"),
+               "el valor de «ajustes.tamanos» debe ser una lista"},
+    CasoHostil{"lista_por_objeto", Cambiado("\"unir\": true", "\"vista\": [{}], \"unir\": true"),
+               "el valor de «vista» debe ser un objeto"},
+    CasoHostil{"nulo_por_objeto", Cambiado("\"curvas\": [\n", "\"curvas\": [null, \n"),
+               "el valor de «curvas[1]» debe ser un objeto"},
+    CasoHostil{"objeto_por_punto", Cambiado("[17, 2, 2.3333333333333335]", "{\"N\": 17}"),
+               "el valor de «series[1].puntos» debe ser una lista"},
+    CasoHostil{"texto_en_punto", Cambiado("[17, 2, 2.3333333333333335]", "[17, 2, \"2.3\"]"),
+               "el valor de «series[1].puntos» debe ser un número"},
+    // Of another kind and not even JSON: what is wrong with it comes first.
+    CasoHostil{"otro_tipo_roto", Cambiado("\"reiniciar\": true", "\"reiniciar\": [1, }"),
+               "no es un archivo JSON válido (carácter inesperado tras el byte 211)"}));
+
+// What stays within the limits is read as it was written, markup and all:
+// showing it as plain text is the windows' concern.
+struct CasoTitulo {
+    std::string nombre, json, titulo;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoTitulo& c) { return os << c.nombre; }
+
+class ArchivoAlLimite : public testing::TestWithParam<CasoTitulo> {};
+
+TEST_P(ArchivoAlLimite, SeLeeTalCual)
+{
+    const TDocumento d = Leer(ConTitulo(GetParam().json));
+    EXPECT_EQ(d.FSeries[1].titulo, GetParam().titulo);
+    EXPECT_EQ(Leer(Escribir(d)), d);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ArchivoAlLimite, testing::Values(
+    CasoTitulo{"marcas", "\"<img src=\\\"/dev/zero\\\"><b>x</b>&amp;\"", "<img src=\"/dev/zero\"><b>x</b>&amp;"},
+    CasoTitulo{"formula", "\"=1+2\"", "=1+2"},
+    CasoTitulo{"quinientos", "\"" + std::string(500, 'x') + "\"", std::string(500, 'x')},
+    CasoTitulo{"quinientos_acentos", "\"" + Veces("\xc3\xa1", 500) + "\"", Veces("\xc3\xa1", 500)},
+    CasoTitulo{"quinientos_escapes", "\"" + Veces("\\u00e1", 500) + "\"", Veces("\xc3\xa1", 500)},
+    CasoTitulo{"cuatro_bytes", "\"\xf0\x9f\x98\x80\\ud83d\\ude00\xf4\x8f\xbf\xbf\"",
+               "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf"},
+    CasoTitulo{"nulo_y_control", "\"a\\u0000\\u001f\"", std::string("a\0\x1f", 3)}));
+
+// Unknown fields within the limits are passed over.
+TEST(Archivo, CamposDesconocidosAlLimite)
+{
+    const std::string nombre = "\"" + std::string(100, 'c') + "\"", texto = "\"" + std::string(100000, 't') + "\"";
+    EXPECT_EQ(Leer(Cambiado("\"unir\"", nombre + ": [" + texto + ", {" + nombre + ": null}], \"unir\"")), Lleno());
+}
+
+// Whatever a title holds in memory, the file written is UTF-8: a byte that
+// is no character's becomes U+FFFD.
+TEST(Archivo, SoloEscribeUtf8)
+{
+    TDocumento d = Lleno();
+    d.FSeries[1].titulo = "a\xff" "b\xc3";
+    EXPECT_EQ(Leer(Escribir(d)).FSeries[1].titulo, "a\xef\xbf\xbd" "b\xef\xbf\xbd");
+}
 
 // Over the limit of nine series, the reading stops at the tenth.
 TEST(Archivo, MasDeNueveSeries)
