@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <string_view>
 
 #include "textos.h"
 
@@ -14,11 +15,12 @@ std::string TextoNumero(double v, char decimal)
     return s;
 }
 
-void TLineas::Linea(const std::vector<std::string>& campos)
+void TLineas::Linea(const std::vector<std::string>& textos, const std::vector<std::string>& numeros)
 {
-    for (std::size_t i = 0; i < campos.size(); i++) {
+    for (std::size_t i = 0; i < textos.size() + numeros.size(); i++) {
         if (i > 0) FBuffer += FSeparador;
-        Campo(campos[i]);
+        if (i < textos.size()) Campo(textos[i], true);
+        else Campo(numeros[i - textos.size()], false);
     }
     FBuffer += '\n';
     if (FBuffer.size() >= 1 << 16) Vaciar();
@@ -31,13 +33,17 @@ bool TLineas::Vaciar()
     return FBien;
 }
 
-void TLineas::Campo(const std::string& c)
+// A text that a spreadsheet would run as a formula goes quoted after a single
+// quote, which makes it text there; a number, negative or not, as it is.
+void TLineas::Campo(const std::string& c, bool texto)
 {
-    if (c.find_first_of(std::string{FSeparador, '"', '\n', '\r'}) == std::string::npos) {
+    const bool formula = texto && !c.empty() && std::string_view("=+-@\t\r").find(c[0]) != std::string_view::npos;
+    if (!formula && c.find_first_of(std::string{FSeparador, '"', '\n', '\r'}) == std::string::npos) {
         FBuffer += c;
         return;
     }
     FBuffer += '"';
+    if (formula) FBuffer += '\'';
     for (char k : c) {
         if (k == '"') FBuffer += '"';
         FBuffer += k;
@@ -73,21 +79,21 @@ bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance
         bool seguir = true;
         serie.puntos.ParaCada([&](const TPunto& p) {
             if (!seguir) return;
-            l.Linea({nombre, alg, medida, ini, "punto", std::to_string(p.n), TextoNumero(p.y, t.decimal)});
+            l.Linea({nombre, alg, medida, ini, "punto"}, {std::to_string(p.n), TextoNumero(p.y, t.decimal)});
             seguir = Seguir();
         });
         if (!seguir) return false;
         if (!t.medias) continue;
         for (std::size_t j = 0; j < serie.estad.size(); j++) {
             if (serie.estad[j].cuenta == 0) continue;
-            l.Linea({nombre, alg, medida, ini, "media", std::to_string(serie.medidoCon.tams[j]),
-                     TextoNumero(serie.estad[j].Media(), t.decimal)});
+            l.Linea({nombre, alg, medida, ini, "media"},
+                    {std::to_string(serie.medidoCon.tams[j]), TextoNumero(serie.estad[j].Media(), t.decimal)});
             if (!Seguir()) return false;
         }
     }
     for (const TCurvaTabla& c : t.curvas)
         for (std::size_t i = 0; i < c.n.size(); i++) {
-            l.Linea({c.serie, c.formula, "", "", "curva", TextoNumero(c.n[i], t.decimal), TextoNumero(c.y[i], t.decimal)});
+            l.Linea({c.serie, c.formula, "", "", "curva"}, {TextoNumero(c.n[i], t.decimal), TextoNumero(c.y[i], t.decimal)});
             if (!Seguir()) return false;
         }
     return l.Vaciar();
@@ -125,7 +131,7 @@ bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida)
             campos.push_back(e ? TextoNumero(e->min, t.decimal) : "");
             campos.push_back(e ? TextoNumero(e->max, t.decimal) : "");
         }
-        l.Linea(campos);
+        l.Linea({}, campos);
     }
     return l.Vaciar();
 }

@@ -29,14 +29,17 @@ struct TTabla {
 std::int64_t FilasTabla(const TTabla& t);
 
 // A header line, then one line per value; a field that holds the separator,
-// a quote or a line break goes between quotes. Numbers with only the digits
-// they need, without grouping. False when salida failed or avance stopped it.
+// a quote or a line break goes between quotes, and a text that begins as a
+// formula does ("=", "+", "-", "@", a tab or a carriage return) goes between
+// quotes after a single quote, so that spreadsheets show it and run nothing.
+// Numbers with only the digits they need, without grouping. False when
+// salida failed or avance stopped it.
 bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance = {});
 
 // The table of means: one row per size that some series measured, in
 // ascending N; one column per series headed by what it measured (with
 // minMax, also its minimum and maximum), empty where it has no value at that
-// N.
+// N. Fields quoted as in EscribirTabla.
 struct TTablaMedias {
     TDocumento doc;
     bool minMax;
@@ -55,7 +58,8 @@ std::string TextoNumero(double v, char decimal);
 class TLineas {
 public:
     TLineas(char separador, const TSalida& salida) : FSeparador(separador), FSalida(salida) {}
-    void Linea(const std::vector<std::string>& campos);
+    // The texts first, then the numbers.
+    void Linea(const std::vector<std::string>& textos, const std::vector<std::string>& numeros = {});
     bool Vaciar();
 
 private:
@@ -64,5 +68,5 @@ private:
     std::string FBuffer;
     bool FBien = true;
 
-    void Campo(const std::string& c);
+    void Campo(const std::string& c, bool texto);
 };

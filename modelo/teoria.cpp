@@ -83,8 +83,8 @@ bool EscribirCocientes(const TTablaCociente& t, const TSalida& salida)
         const std::string serie = t.doc.DescripcionPuntos(s, t.decimal),
                           constante = c.hayConstante ? TextoNumero(c.constante, t.decimal) : "";
         for (const TFilaCociente& f : c.filas)
-            l.Linea({serie, ley, std::to_string(f.n), TextoNumero(f.nMedio, t.decimal), TextoNumero(f.media, t.decimal),
-                     TextoNumero(f.cociente, t.decimal), f.plana ? "sí" : "no", constante});
+            l.Linea({serie, ley}, {std::to_string(f.n), TextoNumero(f.nMedio, t.decimal), TextoNumero(f.media, t.decimal),
+                                   TextoNumero(f.cociente, t.decimal), f.plana ? "sí" : "no", constante});
     }
     return l.Vaciar();
 }
@@ -96,10 +96,10 @@ bool EscribirDuplicacion(const TTablaDuplicacion& t, const TSalida& salida)
     for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
         const std::string serie = t.doc.DescripcionPuntos(s, t.decimal);
         for (const TFilaDuplicacion& f : Duplicacion(t.doc.FSeries[s]))
-            l.Linea({serie, std::to_string(f.n), std::to_string(f.n2), TextoNumero(f.nMedio, t.decimal),
-                     TextoNumero(f.n2Medio, t.decimal), TextoNumero(f.media, t.decimal),
-                     TextoNumero(f.media2, t.decimal), TextoNumero(f.cociente, t.decimal),
-                     TextoNumero(f.exponente, t.decimal)});
+            l.Linea({serie}, {std::to_string(f.n), std::to_string(f.n2), TextoNumero(f.nMedio, t.decimal),
+                              TextoNumero(f.n2Medio, t.decimal), TextoNumero(f.media, t.decimal),
+                              TextoNumero(f.media2, t.decimal), TextoNumero(f.cociente, t.decimal),
+                              TextoNumero(f.exponente, t.decimal)});
     }
     return l.Vaciar();
 }

@@ -518,3 +518,28 @@ TEST(Tabla, Medias)
     ASSERT_TRUE(EscribirTablaMedias({d, true, '\t', '.'}, salida));
     EXPECT_EQ(texto.substr(texto.find('\n') + 1), "5\t\t\t\t7\t7\t7\n10\t10\t9\t11\t\t\t\n20\t30.5\t30.5\t30.5\t\t\t\n");
 }
+
+// A title or name that a spreadsheet would run as a formula goes to the CSV
+// file and to the clipboard as text; numbers stay numbers, negative or not.
+TEST(Tabla, LoQueEmpiezaComoFormulaVaComoTexto)
+{
+    std::string texto;
+    const TSalida salida = [&](const char* datos, std::size_t largo) {
+        texto.append(datos, largo);
+        return true;
+    };
+    for (const std::string titulo : {"=1+2", "+1", "-2+3", "@SUMA(A1)", "\t=1", "\r=1"})
+        for (const char separador : {';', '\t'}) {
+            TDocumento d;
+            d.FAjustes.tams = {10};
+            d.FSeries[0] = Serie(0, d.FAjustes, 1, 9);
+            d.FSeries[0].titulo = titulo;
+            d.FNumCong = 1;
+            texto.clear();
+            ASSERT_TRUE(EscribirTablaMedias({d, false, separador, ','}, salida));
+            EXPECT_EQ(texto, std::string("N") + separador + "\"'" + titulo + "\"\n10" + separador + "9\n");
+        }
+    texto.clear();
+    ASSERT_TRUE(EscribirTabla({TDocumento(), false, {{"=Curva", "-2,5 n", {10}, {-2.5}}}, '\t', ','}, salida));
+    EXPECT_EQ(texto.substr(texto.find('\n') + 1), "\"'=Curva\"\t\"'-2,5 n\"\t\t\tcurva\t10\t-2,5\n");
+}
