@@ -1,8 +1,11 @@
 #include "archivo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "leyes.h"
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -30,6 +33,25 @@ void Ajustes(TEscrituraJson& e, const TAjustesMedida& a, const char* sangria)
     e.Texto("}");
 }
 
+void Prediccion(TEscrituraJson& e, const TPrediccion& p)
+{
+    e.Texto("{\"ley\": ");
+    e.Cadena(p.ley);
+    e.Texto(", \"hayValor\": ");
+    e.Logico(p.hayValor);
+    e.Texto(", \"valor\": ");
+    e.Numero(p.valor);
+    e.Texto(", \"comprobada\": ");
+    e.Logico(p.comprobada);
+    e.Texto(", \"veredicto\": ");
+    e.Cadena(p.veredicto);
+    e.Texto(", \"acertada\": ");
+    e.Logico(p.acertada);
+    e.Texto(", \"medida\": ");
+    e.Numero(p.medida);
+    e.Texto("}");
+}
+
 // Each point on a line of its own.
 bool Serie(TEscrituraJson& e, const TSerieDoc& s, std::int64_t& hechos, std::int64_t total, const TAvance& avance)
 {
@@ -43,6 +65,12 @@ bool Serie(TEscrituraJson& e, const TSerieDoc& s, std::int64_t& hechos, std::int
     Ajustes(e, s.medidoCon, sangria);
     e.Siguiente(sangria, "iteraciones");
     e.Entero(s.iteraciones);
+    e.Siguiente(sangria, "grupo");
+    e.Lista(s.grupo, [&](int a) { e.Entero(a); });
+    e.Siguiente(sangria, "semillas");
+    e.Lista(s.semillas, [&](std::uint32_t g) { e.Entero(g); });
+    e.Siguiente(sangria, "prediccion");
+    Prediccion(e, s.prediccion);
     e.Siguiente(sangria, "estadisticas");
     e.Texto("{\n");
     const struct {
@@ -116,6 +144,10 @@ bool EscribirDocumento(const TDocumento& d, const TSalida& salida, const TAvance
     e.Entero(d.FIteracion);
     e.Siguiente(sangria, "generador");
     e.Entero(d.FSemilla);
+    e.Siguiente(sangria, "semilla");
+    e.Entero(d.FSemillaInicial);
+    e.Siguiente(sangria, "enunciado");
+    e.Cadena(d.FEnunciado);
     e.Siguiente(sangria, "congeladas");
     e.Entero(d.FNumCong);
     e.Siguiente(sangria, "series");
@@ -149,6 +181,12 @@ bool EscribirDocumento(const TDocumento& d, const TSalida& salida, const TAvance
     e.Logico(v.escalaLog);
     e.Texto(", \"minMax\": ");
     e.Logico(v.minMax);
+    e.Texto(", \"leyes\": ");
+    e.Logico(v.leyes);
+    e.Texto(", \"desdeN\": ");
+    e.Entero(v.desdeN);
+    e.Texto(", \"leyCociente\": ");
+    e.Cadena(v.leyCociente);
     e.Texto("}\n}\n");
     return e.Vaciar();
 }
@@ -247,6 +285,32 @@ struct TLectura {
         return a;
     }
 
+    // The name of a law of the list, or nothing.
+    std::string Ley(const std::string& donde)
+    {
+        std::string ley = j.Cadena(donde, MaxNombre);
+        if (!ley.empty() && IndiceLey(ley) < 0) Rechazar("«" + donde + "» no es una ley de la lista: " + ley);
+        return ley;
+    }
+
+    TPrediccion Prediccion(const std::string& donde)
+    {
+        TPrediccion p;
+        Campos(donde, {"ley", "hayValor", "valor", "comprobada", "veredicto", "acertada", "medida"},
+               [&](const std::string& c) {
+                   if (c == "ley") p.ley = Ley(donde + ".ley");
+                   else if (c == "hayValor") p.hayValor = j.Logico(donde + ".hayValor");
+                   else if (c == "valor") p.valor = Real(donde + ".valor", 0, 1e300);
+                   else if (c == "comprobada") p.comprobada = j.Logico(donde + ".comprobada");
+                   else if (c == "veredicto") p.veredicto = j.Cadena(donde + ".veredicto", MaxTitulo);
+                   else if (c == "acertada") p.acertada = j.Logico(donde + ".acertada");
+                   else if (c == "medida") p.medida = Real(donde + ".medida", 0, 1e300);
+                   else return false;
+                   return true;
+               });
+        return p;
+    }
+
     TSerieDoc Serie(const std::string& donde)
     {
         TSerieDoc s;
@@ -257,6 +321,15 @@ struct TLectura {
                    else if (c == "algoritmo") s.algoritmo = int(Entero(donde + ".algoritmo", 0, TAlgoritmos::NumAlgs - 1));
                    else if (c == "medidoCon") s.medidoCon = Ajustes(donde + ".medidoCon");
                    else if (c == "iteraciones") s.iteraciones = int(Entero(donde + ".iteraciones", 0, 1 << 30));
+                   else if (c == "grupo")
+                       s.grupo = Lista<int>(donde + ".grupo", [&](const std::string& d) {
+                           return int(Entero(d, 0, TAlgoritmos::NumAlgs - 1));
+                       });
+                   else if (c == "semillas")
+                       s.semillas = Lista<std::uint32_t>(donde + ".semillas", [&](const std::string& d) {
+                           return std::uint32_t(Entero(d, 0, 0xFFFFFFFFLL));
+                       });
+                   else if (c == "prediccion") s.prediccion = Prediccion(donde + ".prediccion");
                    else if (c == "estadisticas") estad = Estadisticas(donde + ".estadisticas");
                    else if (c == "puntos") Puntos(donde + ".puntos", s.puntos);
                    else return false;
@@ -270,6 +343,10 @@ struct TLectura {
             if (p.j < 0 || std::size_t(p.j) >= numTams || p.n > mayor) FueraDeRango(donde + ".puntos");
         });
         s.Recontar();
+        // The group it was measured in holds it once, among nine at most.
+        if (!s.grupo.empty() && (s.grupo.size() > TDocumento::MaxSeries ||
+                                 std::count(s.grupo.begin(), s.grupo.end(), s.algoritmo) != 1))
+            FueraDeRango(donde + ".grupo");
         if (estad.size() != numTams) Rechazar("las estadísticas de «" + donde + "» no tienen un valor por tamaño");
         for (std::size_t i = 0; i < numTams; i++) {
             const TEstadistica& e = estad[i];
@@ -350,8 +427,18 @@ struct TLectura {
     {
         TVistaDoc v;
         Campos("vista", {"puntos", "medias", "vista3D", "escalaLog", "minMax"}, [&](const std::string& c) {
+            if (c == "desdeN") {
+                v.desdeN = int(Entero("vista.desdeN", 0, TAlgoritmos::MaxTam));
+                return true;
+            }
+            if (c == "leyCociente") {
+                v.leyCociente = Ley("vista.leyCociente");
+                if (v.leyCociente.empty()) FueraDeRango("vista.leyCociente");
+                return true;
+            }
             bool* campo = c == "puntos" ? &v.puntos : c == "medias" ? &v.medias : c == "vista3D" ? &v.vista3D
-                        : c == "escalaLog" ? &v.escalaLog : c == "minMax" ? &v.minMax : nullptr;
+                        : c == "escalaLog" ? &v.escalaLog : c == "minMax" ? &v.minMax : c == "leyes" ? &v.leyes
+                                                                                          : nullptr;
             if (!campo) return false;
             *campo = j.Logico("vista." + c);
             return true;
@@ -378,6 +465,8 @@ TDocumento LeerDocumento(std::istream& entrada)
                  else if (c == "reiniciar") d.FReiniciar = json.Logico("reiniciar");
                  else if (c == "iteracion") d.FIteracion = int(l.Entero("iteracion", 0, 1 << 30));
                  else if (c == "generador") d.FSemilla = std::uint32_t(l.Entero("generador", 0, 0xFFFFFFFFLL));
+                 else if (c == "semilla") d.FSemillaInicial = std::uint32_t(l.Entero("semilla", 0, 0xFFFFFFFFLL));
+                 else if (c == "enunciado") d.FEnunciado = json.Cadena("enunciado", MaxEnunciado);
                  else if (c == "congeladas") d.FNumCong = int(l.Entero("congeladas", 0, TDocumento::MaxSeries));
                  else if (c == "series")
                      json.Arreglo("series", [&] {

@@ -12,8 +12,9 @@
 #include "json.h"
 
 constexpr int VersionFormato = 1;
-// The longest title of a series, in characters.
+// The longest title of a series, and the longest statement, in characters.
 constexpr std::size_t MaxTitulo = 500;
+constexpr std::size_t MaxEnunciado = 20000;
 
 // Told how many points of how many have been written; false stops the writing.
 using TAvance = std::function<bool(std::int64_t hechos, std::int64_t total)>;

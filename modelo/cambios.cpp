@@ -32,12 +32,17 @@ TCambioSeleccion::TCambioSeleccion(const TDocumento& d, std::string nombre, std:
         throw EVartelo("No se pueden comparar más de " + std::to_string(TDocumento::MaxSeries) + " algoritmos!");
 }
 
+// An algorithm that stays checked keeps what was predicted of it.
 void TCambioSeleccion::Hacer(TDocumento& d)
 {
     FViejas = SacarVivas(d);
     FIteracion = std::exchange(d.FIteracion, 0);
     std::vector<TSerieDoc> nuevas;
-    for (int a : FSeleccion) nuevas.push_back(TSerieDoc::Nueva(a, d.FAjustes));
+    for (int a : FSeleccion) {
+        nuevas.push_back(TSerieDoc::Nueva(a, d.FAjustes, FSeleccion));
+        for (const TSerieDoc& s : FViejas)
+            if (s.algoritmo == a) nuevas.back().prediccion = s.prediccion;
+    }
     PonerVivas(d, nuevas);
 }
 
@@ -103,9 +108,13 @@ void TCambioDescongelar::Deshacer(TDocumento& d)
 
 void TCambioReinicio::Hacer(TDocumento& d)
 {
+    const std::vector<int> grupo = d.Seleccion();
     FViejas = SacarVivas(d);
     std::vector<TSerieDoc> nuevas;
-    for (const TSerieDoc& s : FViejas) nuevas.push_back(TSerieDoc::Nueva(s.algoritmo, d.FAjustes));
+    for (const TSerieDoc& s : FViejas) {
+        nuevas.push_back(TSerieDoc::Nueva(s.algoritmo, d.FAjustes, grupo));
+        nuevas.back().prediccion = s.prediccion;
+    }
     PonerVivas(d, nuevas);
     FIteracion = std::exchange(d.FIteracion, 0);
     FReiniciar = std::exchange(d.FReiniciar, false);
@@ -121,8 +130,8 @@ void TCambioReinicio::Deshacer(TDocumento& d)
 void TCambioMarcaReinicio::Hacer(TDocumento& d) { FReiniciar = std::exchange(d.FReiniciar, true); }
 void TCambioMarcaReinicio::Deshacer(TDocumento& d) { d.FReiniciar = FReiniciar; }
 
-TCambioIteracion::TCambioIteracion(std::vector<std::size_t> antes, bool completa)
-    : TCambio("Iteración"), FAntes(std::move(antes)), FCompleta(completa)
+TCambioIteracion::TCambioIteracion(std::vector<std::size_t> antes, bool completa, std::uint32_t semilla)
+    : TCambio("Iteración"), FAntes(std::move(antes)), FCompleta(completa), FSemilla(semilla)
 {
 }
 
@@ -133,6 +142,7 @@ void TCambioIteracion::Hacer(TDocumento& d)
         s.puntos.Anadir(FMedidas[p - 1]);
         s.Recontar();
         s.iteraciones += FCompleta;
+        s.semillas.push_back(FSemilla);
     }
     FMedidas.clear();
     d.FIteracion += FCompleta;
@@ -146,6 +156,7 @@ void TCambioIteracion::Deshacer(TDocumento& d)
         FMedidas.push_back(s.puntos.Cortar(FAntes[p - 1]));
         s.Recontar();
         s.iteraciones -= FCompleta;
+        s.semillas.pop_back();
     }
     d.FIteracion -= FCompleta;
 }
@@ -162,4 +173,21 @@ TCambioCurvas::TCambioCurvas(std::string nombre, TCurvas antes, TCurvas despues)
 {
 }
 
-TCambioVista::TCambioVista(std::string nombre, TVistaDoc vista) : TCambio(std::move(nombre)), FOtra(vista) {}
+void TCambioSemilla::Hacer(TDocumento& d)
+{
+    std::swap(d.FSemillaInicial, FSemilla);
+    FGenerador = std::exchange(d.FSemilla, d.FSemillaInicial);
+    FReiniciar = std::exchange(d.FReiniciar, true);
+}
+
+void TCambioSemilla::Deshacer(TDocumento& d)
+{
+    std::swap(d.FSemillaInicial, FSemilla);
+    d.FSemilla = FGenerador;
+    d.FReiniciar = FReiniciar;
+}
+
+void TCambioPredicciones::Hacer(TDocumento& d)
+{
+    for (int p = 1; p <= d.FNumSel; p++) std::swap(d.Viva(p).prediccion, FOtras[p - 1]);
+}

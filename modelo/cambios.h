@@ -112,10 +112,11 @@ private:
 };
 
 // An iteration, already in the document when this is made: the live series
-// had antes[p - 1] points before it. A completed one counts as an iteration.
+// had antes[p - 1] points before it, and the generator's state was semilla
+// when it started. A completed one counts as an iteration.
 class TCambioIteracion : public TCambio {
 public:
-    TCambioIteracion(std::vector<std::size_t> antes, bool completa);
+    TCambioIteracion(std::vector<std::size_t> antes, bool completa, std::uint32_t semilla);
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
     unsigned Aspectos() const override { return aSeries; }
@@ -123,6 +124,7 @@ public:
 private:
     std::vector<std::size_t> FAntes;
     bool FCompleta;
+    std::uint32_t FSemilla;
     std::vector<TPuntos> FMedidas;  // while undone
 };
 
@@ -148,13 +150,49 @@ private:
     TCurvas FAntes, FDespues;
 };
 
-class TCambioVista : public TCambio {
+// One value of the document for another: the view, the statement.
+template <class T>
+class TCambioValor : public TCambio {
 public:
-    TCambioVista(std::string nombre, TVistaDoc vista);
-    void Hacer(TDocumento& d) override { std::swap(d.FVista, FOtra); }
-    void Deshacer(TDocumento& d) override { std::swap(d.FVista, FOtra); }
-    unsigned Aspectos() const override { return aVista; }
+    TCambioValor(std::string nombre, T TDocumento::*campo, T valor, unsigned aspectos)
+        : TCambio(std::move(nombre)), FCampo(campo), FOtro(std::move(valor)), FAspectos(aspectos)
+    {
+    }
+    void Hacer(TDocumento& d) override { std::swap(d.*FCampo, FOtro); }
+    void Deshacer(TDocumento& d) override { std::swap(d.*FCampo, FOtro); }
+    unsigned Aspectos() const override { return FAspectos; }
 
 private:
-    TVistaDoc FOtra;
+    T TDocumento::*FCampo;
+    T FOtro;
+    unsigned FAspectos;
+};
+
+// The seed the experiment starts from: the generator starts again from it,
+// and so do the series at the next iteration.
+class TCambioSemilla : public TCambio {
+public:
+    TCambioSemilla(std::string nombre, std::uint32_t semilla) : TCambio(std::move(nombre)), FSemilla(semilla) {}
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override;
+    unsigned Aspectos() const override { return aAjustes; }
+
+private:
+    std::uint32_t FSemilla, FGenerador = 0;
+    bool FReiniciar = false;
+};
+
+// What is predicted of each live series, or what checking it found.
+class TCambioPredicciones : public TCambio {
+public:
+    TCambioPredicciones(std::string nombre, std::vector<TPrediccion> predicciones)
+        : TCambio(std::move(nombre)), FOtras(std::move(predicciones))
+    {
+    }
+    void Hacer(TDocumento& d) override;
+    void Deshacer(TDocumento& d) override { Hacer(d); }
+    unsigned Aspectos() const override { return aSeries; }
+
+private:
+    std::vector<TPrediccion> FOtras;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 // A record, in words separated by blanks:
-//   iteracion <count after it> <generator after it> <frozen> <live>
+//   iteracion <count after it> <generator after it> <generator before it> <frozen> <live>
 //   then for each live series: <algorithm> <points before> <points added>,
 //   followed by one line "<size> <size index> <value>" per point added
 //   fin
@@ -34,13 +34,13 @@ bool Palabra(std::istream& e, const char* esperada)
 }
 
 // One record that follows on from d, read whole: the points each live series
-// gains, the iteration count and the generator's state after it.
+// gains, the iteration count and the generator's state after and before it.
 bool LeerAnotacion(std::istream& e, const TDocumento& d, std::vector<std::vector<TPunto>>& puntos, int& iteracion,
-                   std::uint32_t& semilla)
+                   std::uint32_t& semilla, std::uint32_t& inicial)
 {
     int congeladas, vivas;
-    if (!Palabra(e, "iteracion") || !Leer(e, iteracion) || !Leer(e, semilla) || !Leer(e, congeladas) ||
-        !Leer(e, vivas))
+    if (!Palabra(e, "iteracion") || !Leer(e, iteracion) || !Leer(e, semilla) || !Leer(e, inicial) ||
+        !Leer(e, congeladas) || !Leer(e, vivas))
         return false;
     if (congeladas != d.FNumCong || vivas != d.FNumSel || iteracion != d.FIteracion + 1) return false;
     puntos.assign(vivas, {});
@@ -65,8 +65,9 @@ bool LeerAnotacion(std::istream& e, const TDocumento& d, std::vector<std::vector
 
 std::string AnotacionIteracion(const TDocumento& d, const std::vector<std::size_t>& antes)
 {
+    const std::uint32_t inicial = d.FNumSel > 0 ? d.Viva(1).semillas.back() : 0;
     std::string s = "iteracion " + std::to_string(d.FIteracion) + " " + std::to_string(d.FSemilla) + " " +
-                    std::to_string(d.FNumCong) + " " + std::to_string(d.FNumSel) + "\n";
+                    std::to_string(inicial) + " " + std::to_string(d.FNumCong) + " " + std::to_string(d.FNumSel) + "\n";
     for (int p = 1; p <= d.FNumSel; p++) {
         const TPuntos& puntos = d.Viva(p).puntos;
         s += std::to_string(d.Viva(p).algoritmo) + " " + std::to_string(antes[p - 1]) + " " +
@@ -85,8 +86,8 @@ int AplicarDiario(TDocumento& d, std::istream& diario)
     int aplicadas = 0;
     std::vector<std::vector<TPunto>> puntos;
     int iteracion;
-    std::uint32_t semilla;
-    while (LeerAnotacion(diario, d, puntos, iteracion, semilla)) {
+    std::uint32_t semilla, inicial;
+    while (LeerAnotacion(diario, d, puntos, iteracion, semilla, inicial)) {
         for (int p = 1; p <= d.FNumSel; p++) {
             TSerieDoc& s = d.Viva(p);
             for (const TPunto& q : puntos[p - 1]) {
@@ -94,6 +95,7 @@ int AplicarDiario(TDocumento& d, std::istream& diario)
                 s.estad[q.j].Contar(q);
             }
             s.iteraciones++;
+            s.semillas.push_back(inicial);
         }
         d.FIteracion = iteracion;
         d.FSemilla = semilla;

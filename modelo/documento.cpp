@@ -8,11 +8,12 @@ bool MismaMedida(const TAjustesMedida& a, const TAjustesMedida& b)
            a.tams == b.tams && (a.medida != mSumaPonderada || a.pesos == b.pesos);
 }
 
-TSerieDoc TSerieDoc::Nueva(int algoritmo, const TAjustesMedida& ajustes)
+TSerieDoc TSerieDoc::Nueva(int algoritmo, const TAjustesMedida& ajustes, std::vector<int> grupo)
 {
     TSerieDoc s;
     s.algoritmo = algoritmo;
     s.medidoCon = ajustes;
+    s.grupo = std::move(grupo);
     s.estad.resize(ajustes.tams.size());
     return s;
 }

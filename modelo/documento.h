@@ -48,6 +48,23 @@ struct TEstadistica {
     bool operator==(const TEstadistica&) const = default;
 };
 
+// What a student expects of a series before measuring it, and, once checked,
+// what the measurements said.
+struct TPrediccion {
+    std::string ley;        // the law expected, as the list names it ("n·lg n"); empty: none
+    bool hayValor = false;  // a value expected at the largest size
+    double valor = 0;
+    bool comprobada = false;
+    // Once checked: the verdict of the fit ("n^2", "ambiguo: n·lg n o n^1.25"),
+    // whether the law expected is one that fits as well as the best, and the
+    // mean measured at the largest size.
+    std::string veredicto;
+    bool acertada = false;
+    double medida = 0;
+    bool Hecha() const { return !ley.empty() || hayValor; }
+    bool operator==(const TPrediccion&) const = default;
+};
+
 struct TSerieDoc {
     int algoritmo = 0;
     std::string titulo;        // its title line, once frozen
@@ -55,9 +72,15 @@ struct TSerieDoc {
     TPuntos puntos;            // in the order measured
     std::vector<TEstadistica> estad;  // by index of medidoCon.tams
     int iteraciones = 0;
+    // The algorithms measured with it, by live position, itself among them;
+    // and the generator's state at the start of each iteration that added
+    // points to it: with them every point can be measured again.
+    std::vector<int> grupo;
+    std::vector<std::uint32_t> semillas;
+    TPrediccion prediccion;
 
-    // An empty series, to be measured with these settings.
-    static TSerieDoc Nueva(int algoritmo, const TAjustesMedida& ajustes);
+    // An empty series, to be measured with these settings beside the grupo.
+    static TSerieDoc Nueva(int algoritmo, const TAjustesMedida& ajustes, std::vector<int> grupo);
     // The statistics counted afresh from the points, in the order measured:
     // the very sums that counting them one by one gave.
     void Recontar();
@@ -81,6 +104,9 @@ struct TVistaDoc {
     bool vista3D = false;
     bool escalaLog = false;
     bool minMax = false;
+    bool leyes = false;   // the law panel is open
+    int desdeN = 0;       // the laws are fitted to the sizes from this one up
+    std::string leyCociente = "n·lg n";  // the law the means are divided by
     bool operator==(const TVistaDoc&) const = default;
 };
 
@@ -105,8 +131,12 @@ public:
     int FNumCurva = 1;
     bool FUnir = false;
     TVistaDoc FVista;
-    // The state of the engine's generator after the last iteration.
+    // The state of the engine's generator after the last iteration, and the
+    // one the experiment started from ("Semilla").
     std::uint32_t FSemilla = 0;
+    std::uint32_t FSemillaInicial = 0;
+    // The teacher's statement of the assignment.
+    std::string FEnunciado;
 
     // Live position p (1..FNumSel).
     TSerieDoc& Viva(int p) { return FSeries[FNumCong + p - 1]; }

@@ -33,7 +33,7 @@ void TExperimento::ComenzarIteracion(std::function<void()> avisar)
         std::lock_guard<std::mutex> l(FMutex);
         FSel = FDoc.Seleccion();
         FAjustes = FDoc.FAjustes;
-        FSemilla = FDoc.FSemilla;
+        FSemilla = FSemillaInicio = FDoc.FSemilla;
         FHechas.clear();
         FFin = TFinIteracion::EnCurso;
         FError.clear();
@@ -84,9 +84,12 @@ TNovedades TExperimento::Recoger()
     }
     const bool completa = n.fin == TFinIteracion::Completa;
     if (completa) FDoc.FSemilla = semilla;
-    for (int p = 1; p <= FDoc.FNumSel; p++) FDoc.Viva(p).iteraciones += completa;
+    for (int p = 1; p <= FDoc.FNumSel; p++) {
+        FDoc.Viva(p).iteraciones += completa;
+        FDoc.Viva(p).semillas.push_back(FSemillaInicio);
+    }
     FDoc.FIteracion += completa;
-    n.cambio = std::make_unique<TCambioIteracion>(FAntes, completa);
+    n.cambio = std::make_unique<TCambioIteracion>(FAntes, completa, FSemillaInicio);
     return n;
 }
 

@@ -75,6 +75,7 @@ private:
     std::vector<int> FSel;  // the algorithms measured, by live position
     TAjustesMedida FAjustes;  // what they are measured with
     std::uint32_t FSemilla = 0;  // the generator's state: at the start, then at the end
+    std::uint32_t FSemillaInicio = 0;
     bool FPedida = false;   // an iteration waits for the worker
     bool FSalir = false;
     bool FAvisado = false;  // avisar was called and Recoger has not come since

@@ -14,6 +14,13 @@ const std::vector<TLey>& Leyes()
     return leyes;
 }
 
+int IndiceLey(const std::string& nombre)
+{
+    for (std::size_t i = 0; i < Leyes().size(); i++)
+        if (Leyes()[i].nombre == nombre) return static_cast<int>(i);
+    return -1;
+}
+
 double ValorLey(int ley, double n)
 {
     const TLey& l = Leyes().at(ley);

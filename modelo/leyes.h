@@ -17,6 +17,10 @@ struct TLey {
 // The laws compared, from the slowest growth to the fastest.
 const std::vector<TLey>& Leyes();
 
+// The index of the law with that name as the list writes it ("n^1.25"); -1
+// when the list has none.
+int IndiceLey(const std::string& nombre);
+
 // f(n) = n^a·(lg n)^b of law ley, for n of 0 or more: 0 where the law has a
 // logarithm and n is 1 or less.
 double ValorLey(int ley, double n);

@@ -108,7 +108,7 @@ void TSesion::CambiarAjustes(const QString& nombre, const std::function<void(TAj
 void TSesion::CambiarVista(const QString& nombre, const TVistaDoc& vista)
 {
     if (vista == FDoc.FVista) return;
-    Aplicar(std::make_unique<TCambioVista>(nombre.toStdString(), vista));
+    Aplicar(std::make_unique<TCambioValor<TVistaDoc>>(nombre.toStdString(), &TDocumento::FVista, vista, aVista));
 }
 
 // A fitted K is fitted to live position 1; with no live series, to nothing
@@ -118,7 +118,7 @@ void TSesion::AjustarCurva(TCambioCurvas::TCurvas& curvas, int c) const
 {
     TCurvaDoc& curva = curvas.curvas[c];
     if (curva.modoK >= mkAutoMin && curva.modoK <= mkAutoMed) {
-        const TSerieDoc vacia = TSerieDoc::Nueva(0, FDoc.FAjustes);
+        const TSerieDoc vacia = TSerieDoc::Nueva(0, FDoc.FAjustes, {});
         const TSerieDoc& s = FDoc.FNumSel > 0 ? FDoc.Viva(1) : vacia;
         curva.K = AjustarK(curva.modoK, curva.a, curva.b, curvas.curvas[curvas.numCurva].ptoMedio,
                            s.medidoCon.tams, s.estad);

@@ -15,7 +15,7 @@ namespace {
 // A series of algorithm a with k points per size, values from v0 on.
 TSerieDoc Serie(int a, const TAjustesMedida& ajustes, int k, double v0)
 {
-    TSerieDoc s = TSerieDoc::Nueva(a, ajustes);
+    TSerieDoc s = TSerieDoc::Nueva(a, ajustes, {a});
     for (int i = 0; i < k; i++)
         for (int j = 0; j < static_cast<int>(ajustes.tams.size()); j++) {
             const TPunto p{v0 + 0.1 * i + j, ajustes.tams[j] - (j > 0 ? i % 2 : 0), j};
@@ -23,6 +23,7 @@ TSerieDoc Serie(int a, const TAjustesMedida& ajustes, int k, double v0)
             s.estad[j].Contar(p);
         }
     s.iteraciones = k;
+    for (int i = 0; i < k; i++) s.semillas.push_back(std::uint32_t(i));
     return s;
 }
 
@@ -43,9 +44,16 @@ TDocumento Lleno()
     d.FSeries[1] = Serie(2, otros, 1, 1e15);
     d.FSeries[1].titulo = "Alg. 2";
     d.FNumCong = 2;
+    d.FSeries[0].grupo = {13, 2};
+    d.FSeries[0].semillas = {7, 0xFFFFFFFFu, 7, 7};
+    d.FSeries[0].prediccion = {"n^2.71", true, 1e9, true, "ambiguo: n^2.71 o n^3", true, 9.5e8};
     d.FSeries[2] = Serie(0, d.FAjustes, 2, 0);
+    d.FSeries[2].prediccion = {"", true, 0.5, false, "", false, 0};
     d.FSeries[3] = Serie(6, d.FAjustes, 2, 7e-300);
+    d.FSeries[3].prediccion.ley = "n·lg n";
     d.FNumSel = 2;
+    d.FSemillaInicial = 123456789u;
+    d.FEnunciado = "Mida «inserción» y <b>fusión</b>.\nSemilla: 123456789";
     d.FIteracion = 2;
     d.FReiniciar = true;
     d.FSemilla = 4000000000u;
@@ -53,7 +61,7 @@ TDocumento Lleno()
     d.FCurvas[2].visible = true;
     d.FNumCurva = 2;
     d.FUnir = true;
-    d.FVista = {true, true, false, true, true};
+    d.FVista = {true, true, false, true, true, true, 500, "n^1.25"};
     return d;
 }
 
@@ -157,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ArchivoHostil, testing::Values(
                "lo escribió una versión más nueva de Vartelo (formato 2); esta lee hasta el formato 1"},
     CasoHostil{"truncado", Escribir(Lleno()).substr(0, 900), "el archivo está incompleto"},
     CasoHostil{"roto", Cambiado("\"congeladas\": 2,", "\"congeladas\": 2,,"),
-               "no es un archivo JSON válido (carácter inesperado tras el byte 276)"},
+               "no es un archivo JSON válido (carácter inesperado tras el byte 380)"},
     CasoHostil{"tamano_negativo", Cambiado("\"tamanos\": [0, 5, 17]\n  }", "\"tamanos\": [-3, 5, 17]\n  }"),
                "el valor de «ajustes.tamanos» está fuera de rango"},
     CasoHostil{"tamano_enorme", Cambiado("\"tamanos\": [0, 5, 17]\n  }", "\"tamanos\": [0, 5, 1e12]\n  }"),
@@ -292,7 +300,7 @@ TEST(Archivo, SoloEscribeUtf8)
 TEST(Archivo, MasDeNueveSeries)
 {
     TDocumento d;
-    d.FSeries[0] = TSerieDoc::Nueva(0, d.FAjustes);
+    d.FSeries[0] = TSerieDoc::Nueva(0, d.FAjustes, {0});
     d.FNumSel = 1;
     std::string texto = Escribir(d);
     const std::size_t desde = texto.find("    {"), hasta = texto.find("\n    }", desde) + 6;
@@ -367,14 +375,19 @@ INSTANTIATE_TEST_SUITE_P(Todos, Cambios, testing::Values(
         c.curvas[2].K = 3;
         return std::make_unique<TCambioCurvas>("Cambiar curva", TCambioCurvas::TCurvas::De(d), c);
     }},
-    CasoCambio{"vista", [](const TDocumento&) { return std::make_unique<TCambioVista>("Gráficos 3D", TVistaDoc{true, true, true, true, true}); }}));
+    CasoCambio{"vista", [](const TDocumento&) { return std::make_unique<TCambioValor<TVistaDoc>>("Gráficos 3D", &TDocumento::FVista, TVistaDoc{true, true, true, true, true, true, 100, "n^2"}, aVista); }},
+    CasoCambio{"enunciado", [](const TDocumento&) { return std::make_unique<TCambioValor<std::string>>("Enunciado", &TDocumento::FEnunciado, std::string("Otra práctica"), 0u); }},
+    CasoCambio{"semilla", [](const TDocumento&) { return std::make_unique<TCambioSemilla>("Semilla 5", 5); }},
+    CasoCambio{"predicciones", [](const TDocumento&) {
+        return std::make_unique<TCambioPredicciones>("Predecir", std::vector<TPrediccion>{{"n^2", false, 0, false, "", false, 0}, {}});
+    }}));
 
 // An iteration is undone before it is made again: its change is pushed once
 // it is already in the document.
 TEST(Cambios, IteracionYaHecha)
 {
     TDocumento d = Lleno();
-    TCambioIteracion c({3, 4}, true);
+    TCambioIteracion c({3, 4}, true, 1);
     const TDocumento hecho = d;
     c.Deshacer(d);
     EXPECT_EQ(d.FSeries[2].puntos.size(), 3u);
