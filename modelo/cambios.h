@@ -9,7 +9,7 @@
 #include "documento.h"
 
 // What a change touches, so that each view redraws only what concerns it.
-enum TAspecto : unsigned { aAjustes = 1, aSeries = 2, aCurvas = 4, aVista = 8 };
+enum TAspecto : unsigned { aAjustes = 1, aSeries = 2, aCurvas = 4, aVista = 8, aEnunciado = 16 };
 
 class TCambio {
 public:
@@ -19,6 +19,10 @@ public:
     virtual unsigned Aspectos() const = 0;
     // As the undo command names it: "Marcar Ordenación Fusión".
     const std::string& Nombre() const { return FNombre; }
+    // Changes of one kind that come one after another are one step of undo:
+    // those of the same kind (not -1) are joined.
+    virtual int Clase() const { return -1; }
+    virtual void Unir(const TCambio&) {}
 
 protected:
     explicit TCambio(std::string nombre) : FNombre(std::move(nombre)) {}
@@ -144,28 +148,33 @@ public:
     void Deshacer(TDocumento& d) override { FAntes.En(d); }
     unsigned Aspectos() const override { return aCurvas; }
     // A further change of the curves, taken into this one.
-    void Unir(const TCambioCurvas& siguiente) { FDespues = siguiente.FDespues; }
+    int Clase() const override { return 1; }
+    void Unir(const TCambio& siguiente) override { FDespues = static_cast<const TCambioCurvas&>(siguiente).FDespues; }
 
 private:
     TCurvas FAntes, FDespues;
 };
 
-// One value of the document for another: the view, the statement.
+// One value of the document for another: the view, the statement. Of a
+// clase, those that follow one another are joined: the first keeps the value
+// before them all.
 template <class T>
 class TCambioValor : public TCambio {
 public:
-    TCambioValor(std::string nombre, T TDocumento::*campo, T valor, unsigned aspectos)
-        : TCambio(std::move(nombre)), FCampo(campo), FOtro(std::move(valor)), FAspectos(aspectos)
+    TCambioValor(std::string nombre, T TDocumento::*campo, T valor, unsigned aspectos, int clase = -1)
+        : TCambio(std::move(nombre)), FCampo(campo), FOtro(std::move(valor)), FAspectos(aspectos), FClase(clase)
     {
     }
     void Hacer(TDocumento& d) override { std::swap(d.*FCampo, FOtro); }
     void Deshacer(TDocumento& d) override { std::swap(d.*FCampo, FOtro); }
     unsigned Aspectos() const override { return FAspectos; }
+    int Clase() const override { return FClase; }
 
 private:
     T TDocumento::*FCampo;
     T FOtro;
     unsigned FAspectos;
+    int FClase;
 };
 
 // The seed the experiment starts from: the generator starts again from it,

@@ -126,6 +126,14 @@ bool LeerRealFlexible(const QString& texto, double& valor)
 
 TLeido LeerEnteroEntre(const QString& texto, int minimo, int maximo, int& valor)
 {
+    qint64 v = 0;
+    const TLeido leido = LeerEnteroEntre(texto, qint64{minimo}, qint64{maximo}, v);
+    if (leido == TLeido::Bien) valor = static_cast<int>(v);
+    return leido;
+}
+
+TLeido LeerEnteroEntre(const QString& texto, qint64 minimo, qint64 maximo, qint64& valor)
+{
     static const QRegularExpression patron(
         "^[ \\t]*([+-]?)(?:([0-9]+)|(?:\\$|[xX]|0[xX])([0-9a-fA-F]+))[ \\t]*$");
     const QRegularExpressionMatch m = patron.match(texto);
@@ -144,7 +152,7 @@ TLeido LeerEnteroEntre(const QString& texto, int minimo, int maximo, int& valor)
     }
     if (m.captured(1) == "-") v = -v;
     if (v < minimo || v > maximo) return TLeido::FueraDeRango;
-    valor = static_cast<int>(v);
+    valor = v;
     return TLeido::Bien;
 }
 

@@ -50,3 +50,4 @@ enum class TLeido { Bien, NoNumero, FueraDeRango };
 // within minimo..maximo; a real past those limits, written as
 // LeerRealFlexible takes it ("1e9"), is out of range too.
 TLeido LeerEnteroEntre(const QString& texto, int minimo, int maximo, int& valor);
+TLeido LeerEnteroEntre(const QString& texto, qint64 minimo, qint64 maximo, qint64& valor);

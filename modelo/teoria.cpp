@@ -103,3 +103,42 @@ bool EscribirDuplicacion(const TTablaDuplicacion& t, const TSalida& salida)
     }
     return l.Vaciar();
 }
+
+TPrediccion Comprobar(const TSerieDoc& serie, TPrediccion p, double desdeN)
+{
+    std::vector<double> n, medias;
+    for (const TEstadistica& e : serie.estad)
+        if (e.cuenta > 0) {
+            n.push_back(e.sumaN / e.cuenta);
+            medias.push_back(e.Media());
+        }
+    const TAjuste r = AjustarLeyes(n, medias, desdeN);
+    const int ley = IndiceLey(p.ley);
+    p.comprobada = true;
+    p.veredicto = Veredicto(r, '.');
+    p.acertada = ley >= 0 && r.Encaja() && r.ComoLaMejor(ley);
+    p.medida = !serie.estad.empty() && serie.estad.back().cuenta > 0 ? serie.estad.back().Media() : 0;
+    return p;
+}
+
+bool EscribirPredicciones(const TTablaPredicciones& t, const TSalida& salida)
+{
+    TLineas l(t.separador, salida);
+    l.Linea({"serie", "ley predicha", "veredicto", "valor predicho", "comprobada", "acertada", "media medida",
+             "error relativo del valor"});
+    const auto SiNo = [](bool si) { return std::string(si ? "sí" : "no"); };
+    for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
+        const TPrediccion& p = t.doc.FSeries[s].prediccion;
+        if (!p.Hecha()) continue;
+        const bool error = p.comprobada && p.hayValor && p.medida > 0;
+        std::string veredicto = p.veredicto;
+        for (char& c : veredicto)
+            if (c == '.') c = t.decimal;
+        const int ley = IndiceLey(p.ley);
+        l.Linea({t.doc.DescripcionPuntos(s, t.decimal), ley >= 0 ? NombreLey(ley, t.decimal) : "", veredicto},
+                {p.hayValor ? TextoNumero(p.valor, t.decimal) : "", SiNo(p.comprobada),
+                 p.comprobada ? SiNo(p.acertada) : "", p.comprobada ? TextoNumero(p.medida, t.decimal) : "",
+                 error ? TextoNumero(std::fabs(p.valor - p.medida) / p.medida, t.decimal) : ""});
+    }
+    return l.Vaciar();
+}

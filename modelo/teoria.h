@@ -68,3 +68,18 @@ struct TTablaDuplicacion {
 
 // serie; N; 2N; N medio; 2N medio; media N; media 2N; cociente; exponente.
 bool EscribirDuplicacion(const TTablaDuplicacion& t, const TSalida& salida);
+
+// A prediction checked against the means of serie from desdeN on: the verdict
+// of the fit, whether the law predicted is the one fitted or one that fits as
+// well, and the mean at the largest size of its list, if measured.
+TPrediccion Comprobar(const TSerieDoc& serie, TPrediccion p, double desdeN = 0);
+
+struct TTablaPredicciones {
+    TDocumento doc;
+    char separador, decimal;
+};
+
+// One row per series with a prediction: serie; ley predicha; veredicto;
+// valor predicho; comprobada (sí or no); acertada (sí or no); media medida;
+// error relativo del valor.
+bool EscribirPredicciones(const TTablaPredicciones& t, const TSalida& salida);

@@ -7,6 +7,7 @@
 #include "curvas.h"
 #include "escritor.h"
 #include "marcha.h"
+#include "teoria.h"
 
 namespace {
 
@@ -31,12 +32,10 @@ public:
         FCambio->Deshacer(FSesion.FDoc);
         FSesion.Avisar(FCambio->Aspectos());
     }
-    // Changes of the curves one after another are one step.
-    int id() const override { return dynamic_cast<TCambioCurvas*>(FCambio.get()) ? 1 : -1; }
+    int id() const override { return FCambio->Clase(); }
     bool mergeWith(const QUndoCommand* otro) override
     {
-        static_cast<TCambioCurvas*>(FCambio.get())
-            ->Unir(*static_cast<TCambioCurvas*>(static_cast<const TComando*>(otro)->FCambio.get()));
+        FCambio->Unir(*static_cast<const TComando*>(otro)->FCambio);
         return true;
     }
 
@@ -80,6 +79,7 @@ void TSesion::Avisar(unsigned aspectos)
     if (aspectos & aSeries) emit SeriesCambiadas();
     if (aspectos & aCurvas) emit CurvasCambiadas();
     if (aspectos & aVista) emit VistaCambiada();
+    if (aspectos & aEnunciado) emit EnunciadoCambiado();
 }
 
 void TSesion::Aplicar(std::unique_ptr<TCambio> cambio, bool hecho)
@@ -109,6 +109,50 @@ void TSesion::CambiarVista(const QString& nombre, const TVistaDoc& vista)
 {
     if (vista == FDoc.FVista) return;
     Aplicar(std::make_unique<TCambioValor<TVistaDoc>>(nombre.toStdString(), &TDocumento::FVista, vista, aVista));
+}
+
+void TSesion::Predecir(std::vector<TPrediccion> predicciones)
+{
+    for (int p = 1; p <= FDoc.FNumSel; p++)
+        if (!(predicciones.at(p - 1) == FDoc.Viva(p).prediccion)) {
+            Aplicar(std::make_unique<TCambioPredicciones>("Predecir", std::move(predicciones)));
+            return;
+        }
+}
+
+bool TSesion::HayPrediccionesSinComprobar() const
+{
+    for (int p = 1; p <= FDoc.FNumSel; p++)
+        if (FDoc.Viva(p).prediccion.Hecha() && !FDoc.Viva(p).prediccion.comprobada) return true;
+    return false;
+}
+
+void TSesion::ComprobarPredicciones()
+{
+    std::vector<TPrediccion> comprobadas;
+    int leyes = 0, acertadas = 0;
+    for (int p = 1; p <= FDoc.FNumSel; p++) {
+        const TPrediccion& antes = FDoc.Viva(p).prediccion;
+        comprobadas.push_back(antes.Hecha() ? Comprobar(FDoc.Viva(p), antes, FDoc.FVista.desdeN) : antes);
+        leyes += !antes.ley.empty();
+        acertadas += !antes.ley.empty() && comprobadas.back().acertada;
+    }
+    Aplicar(std::make_unique<TCambioPredicciones>("Comprobar predicciones", std::move(comprobadas)));
+    if (leyes > 0) FijarAviso(QString("Leyes acertadas: %1 de %2").arg(acertadas).arg(leyes));
+}
+
+void TSesion::CambiarEnunciado(const QString& texto)
+{
+    std::string enunciado = texto.toStdString();
+    if (enunciado == FDoc.FEnunciado) return;
+    Aplicar(std::make_unique<TCambioValor<std::string>>("Escribir el enunciado", &TDocumento::FEnunciado,
+                                                        std::move(enunciado), aEnunciado, 2));
+}
+
+void TSesion::CambiarSemilla(std::uint32_t semilla)
+{
+    if (semilla == FDoc.FSemillaInicial) return;
+    Aplicar(std::make_unique<TCambioSemilla>("Semilla " + std::to_string(semilla), semilla));
 }
 
 // A fitted K is fitted to live position 1; with no live series, to nothing
@@ -176,7 +220,7 @@ void TSesion::Reemplazar(TDocumento doc)
     FAviso.clear();
     emit DocumentoNuevo();
     emit BarraCambiada();
-    Avisar(aAjustes | aSeries | aCurvas | aVista);
+    Avisar(aAjustes | aSeries | aCurvas | aVista | aEnunciado);
     emit FMarcha->EstadoCambiado();
 }
 

@@ -50,6 +50,18 @@ public:
     // choice of a setting does.
     void CambiarAjustes(const QString& nombre, const std::function<void(TAjustesMedida&)>& cambiar);
     void CambiarVista(const QString& nombre, const TVistaDoc& vista);
+    // What the student predicts of each live series.
+    void Predecir(std::vector<TPrediccion> predicciones);
+    // The predictions of the live series checked against their means, from
+    // the size the laws are fitted from: says how many were right.
+    void ComprobarPredicciones();
+    // A live series has a prediction not yet checked.
+    bool HayPrediccionesSinComprobar() const;
+
+    // The teacher's statement; typing goes on as one change.
+    void CambiarEnunciado(const QString& texto);
+    // Another seed: the generator starts again from it.
+    void CambiarSemilla(std::uint32_t semilla);
     // The curves as given; with ajustar, the current curve when visible (and
     // with "Unir" both) fitted to live position 1 when its K is automatic,
     // and refused, changing nothing, when it cannot be computed at the sizes.
@@ -95,6 +107,7 @@ signals:
     void PuntosAnadidos();
     void CurvasCambiadas();
     void VistaCambiada();
+    void EnunciadoCambiado();
     void BarraCambiada();
     // Every fraction of a second while something is under way.
     void Progreso();

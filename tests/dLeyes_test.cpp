@@ -13,11 +13,11 @@
 
 namespace {
 
-enum { ColA = 1, ColLey = 3, ColUsar = 7 };
+enum { ColA = 1, ColLey = 3, ColUsar = 8 };
 
 TDlgLeyes::TSerieMedias Serie(const std::function<double(double)>& media, double desde, double hasta, double paso)
 {
-    TDlgLeyes::TSerieMedias s{"Alg. 1", {}, {}};
+    TDlgLeyes::TSerieMedias s{"Alg. 1", {}, {}, {}};
     for (double n = desde; n <= hasta; n += paso) {
         s.n.push_back(n);
         s.medias.push_back(media(n));

@@ -755,7 +755,7 @@ private slots:
         Paso(w);
         QCOMPARE(tabla->item(2, 3)->text(), QString("n^2"));
 
-        auto* usar = qobject_cast<QPushButton*>(tabla->cellWidget(0, 7));
+        auto* usar = qobject_cast<QPushButton*>(tabla->cellWidget(0, 8));
         QVERIFY(usar);
         usar->click();
         const TCurvaDoc& c = w.a.Doc().FCurvas[1];

@@ -15,6 +15,7 @@
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
+#include "dPrediccion.h"
 #include "archivos.h"
 #include "escritor.h"
 #include "grafico.h"
@@ -27,7 +28,7 @@
 // a test made in it.
 struct TAccesoSesion {
     static TDocumento& Doc(TSesion& s) { return s.FDoc; }
-    static void Avisar(TSesion& s) { s.Avisar(aAjustes | aSeries | aCurvas | aVista); }
+    static void Avisar(TSesion& s) { s.Avisar(aAjustes | aSeries | aCurvas | aVista | aEnunciado); }
 };
 
 struct TAccesoVentana {
@@ -83,6 +84,7 @@ struct TVentanas {
         DlgCurva = nullptr;
         DlgLeyes = nullptr;
         DlgEjecucion = nullptr;
+        DlgPrediccion = nullptr;
     }
 };
 

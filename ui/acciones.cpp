@@ -78,6 +78,11 @@ void TVentPpal::CrearAcciones()
     ActPausar->setShortcut(Qt::Key_F4);
     ActDetener->setShortcut(Qt::Key_F5);
     ActVerEjecucion->setShortcut(Qt::Key_F6);
+    ActPredecir = CrearAccion("ActPredecir", "Predecir…", "Práctica",
+                              "Predecir la ley de cada serie, y su valor en el tamaño mayor, antes de medir", 15);
+    ActPredecir->setShortcut(Qt::Key_F7);
+    ActComprobar = CrearAccion("ActComprobar", "Comprobar predicciones", "Práctica",
+                               "Comparar lo predicho con la ley ajustada y con lo medido", 16);
     ActOpcIni->setShortcut(Qt::Key_F10);
     ActCancelar->setShortcut(Qt::Key_Escape);
     ActCopiarDatos->setShortcut(Qt::CTRL | Qt::Key_C);
@@ -120,6 +125,7 @@ void TVentPpal::CrearMenuGraficos()
     Leyes1->setObjectName("Leyes1");
     for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, ActMinMax, Leyes1}) a->setCheckable(true);
     PopupMenu1->addAction(ActVerEjecucion);
+    PopupMenu1->addActions({ActPredecir, ActComprobar});
     PopupMenu1->addSeparator()->setObjectName("N2");
     PopupMenu1->addActions({ActCopiarDatos, ActCopiarMedias, ActExportarDatos, ActGuardarImagen});
     PopupMenu1->addSeparator()->setObjectName("N3");
@@ -168,6 +174,9 @@ void TVentPpal::CrearBarra()
     for (QAction* a : {ActPaso, ActEjecutar, ActPausar, ActDetener}) Boton(a);
     ToolBar1->addAction(ActVerEjecucion);
     ToolBar1->widgetForAction(ActVerEjecucion)->setObjectName("btnVerEjecucion");
+    ToolBar1->addAction(ActPredecir);
+    ToolBar1->widgetForAction(ActPredecir)->setObjectName("btnPredecir");
+
     Separador();
     Boton(ActCongelar);
     Boton(ActDescongelar);

@@ -13,11 +13,13 @@
 #include "numeros.h"
 #include "uAlgs.h"
 
+#include <cmath>
+
 TDlgLeyes* DlgLeyes = nullptr;
 
 namespace {
 
-enum { ColSerie, ColA, ColR2, ColLey, ColK, ColError, ColSegunda, ColUsar, NumCols };
+enum { ColSerie, ColA, ColR2, ColLey, ColPrediccion, ColK, ColError, ColSegunda, ColUsar, NumCols };
 
 // A title read from a file is shown up to this many characters.
 constexpr int MaxTitulo = 200;
@@ -28,6 +30,21 @@ char Decimal() { return QLocale().decimalPoint().front().toLatin1(); }
 QString Nombre(int ley) { return QString::fromStdString(NombreLey(ley, Decimal())); }
 
 QString Porcentaje(double fraccion) { return TextoReal(100 * fraccion, 1) + " %"; }
+
+// "n·lg n: acertada; 1.000.000 a N máximo: error 3,4 %".
+QString TextoPrediccion(const TPrediccion& p)
+{
+    if (!p.Hecha()) return {};
+    QStringList partes;
+    const int ley = IndiceLey(p.ley);
+    if (ley >= 0) partes << Nombre(ley) + (p.comprobada ? (p.acertada ? ": acertada" : ": no acertada") : "");
+    if (p.hayValor) {
+        QString valor = TextoValor(p.valor) + " en el N mayor";
+        if (p.comprobada && p.medida > 0) valor += ": error " + Porcentaje(std::fabs(p.valor - p.medida) / p.medida);
+        partes << valor;
+    }
+    return partes.join("; ");
+}
 
 }  // namespace
 
@@ -54,11 +71,13 @@ TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget("Ajuste de leyes", parent)
 
     tabLeyes = new QTableWidget(0, NumCols, contenido);
     tabLeyes->setObjectName("tabLeyes");
-    tabLeyes->setHorizontalHeaderLabels({"Serie", "a", "R²", "Ley", "K", "Error", "Segunda ley", ""});
+    tabLeyes->setHorizontalHeaderLabels({"Serie", "a", "R²", "Ley", "Predicción", "K", "Error", "Segunda ley", ""});
     tabLeyes->horizontalHeaderItem(ColA)->setToolTip("Exponente a de la ley K·n^a ajustada a las medias");
     tabLeyes->horizontalHeaderItem(ColR2)->setToolTip("Coeficiente de determinación de ese ajuste");
     tabLeyes->horizontalHeaderItem(ColLey)->setToolTip(
         "La ley de la lista que mejor se ajusta a las medias; «ambiguo» cuando los datos no la distinguen de otras");
+    tabLeyes->horizontalHeaderItem(ColPrediccion)->setToolTip(
+        "La ley que se predijo antes de medir y, una vez comprobada, si es la ajustada o una que se ajusta igual");
     tabLeyes->horizontalHeaderItem(ColError)->setToolTip("Error cuadrático medio relativo de las medias frente a K·f(n)");
     tabLeyes->verticalHeader()->hide();
     tabLeyes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,6 +128,13 @@ void TDlgLeyes::Fila(int f, const TSerieMedias& serie)
     tabLeyes->removeCellWidget(f, ColUsar);
     const QString& titulo = serie.titulo;
     tabLeyes->item(f, ColSerie)->setText(titulo.size() > MaxTitulo ? titulo.left(MaxTitulo) + "…" : titulo);
+    const TPrediccion& p = serie.prediccion;
+    tabLeyes->item(f, ColPrediccion)->setText(TextoPrediccion(p));
+    // What was predicted is checked first: until then the fit would say it.
+    if (p.Hecha() && !p.comprobada) {
+        tabLeyes->item(f, ColLey)->setText("oculto hasta comprobar");
+        return;
+    }
     const TAjuste r = AjustarLeyes(serie.n, serie.medias, DesdeN());
     tabLeyes->item(f, ColLey)->setText(QString::fromStdString(Veredicto(r, Decimal())));
     if (!r.suficiente) return;

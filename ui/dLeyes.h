@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "documento.h"
+
 class QSpinBox;
 class QTableWidget;
 
@@ -19,10 +21,12 @@ public:
     QSpinBox* spnDesdeN;  // "Ajustar desde N ="
     QTableWidget* tabLeyes;
 
-    // A series: its name and its mean at each size.
+    // A series: its name, its mean at each size, and what was predicted of
+    // it: a law not yet checked is not shown.
     struct TSerieMedias {
         QString titulo;
         std::vector<double> n, medias;
+        TPrediccion prediccion;
     };
     // The series are kept, to be fitted again when the smallest size changes.
     void Actualizar(const std::vector<TSerieMedias>& series);

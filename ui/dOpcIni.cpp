@@ -57,6 +57,13 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     parametros->addWidget(Etiqueta(this, "Label3", "Nº de elementos desordenados = "), 1, 0);
     parametros->addWidget(edtElemDes, 1, 1);
     parametros->addWidget(Etiqueta(this, "Label4", " % "), 1, 2);
+    edtSemilla = Caja(this, "edtSemilla", "0", "4294967295");
+    edtSemilla->setToolTip("El estado del generador con que empieza el experimento: "
+                           "la misma semilla da los mismos vectores");
+    auto* etqSemilla = Etiqueta(this, "etqSemilla", "Semilla = ");
+    etqSemilla->setBuddy(edtSemilla);
+    parametros->addWidget(etqSemilla, 2, 0);
+    parametros->addWidget(edtSemilla, 2, 1);
     parametros->setColumnStretch(3, 1);
 
     BitBtn1 = Control<QPushButton>(this, "BitBtn1");
@@ -79,7 +86,8 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
 
     setTabOrder(rgIniItems->button(0), edtRan);
     setTabOrder(edtRan, edtElemDes);
-    setTabOrder(edtElemDes, BitBtn1);
+    setTabOrder(edtElemDes, edtSemilla);
+    setTabOrder(edtSemilla, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     rgIniClick();
 }
@@ -121,8 +129,24 @@ void TDlgOpcIni::BitBtn1Click()
             return;
         }
     }
-    FParam = param;
-    accept();
+    qint64 semilla = 0;
+    switch (LeerEnteroEntre(edtSemilla->text(), 0, qint64{0xFFFFFFFF}, semilla)) {
+    case TLeido::NoNumero: MostrarMensaje("¡Error: La semilla debe ser un número entero!"); break;
+    case TLeido::FueraDeRango: MostrarMensaje("Error: La semilla debe estar en el rango 0 .. 4294967295"); break;
+    case TLeido::Bien:
+        FParam = param;
+        FSemilla = static_cast<std::uint32_t>(semilla);
+        accept();
+        return;
+    }
+    edtSemilla->setFocus();
+}
+
+void TDlgOpcIni::SemillaEnUso(std::uint32_t semilla)
+{
+    if (semilla == FSemillaEnUso) return;
+    FSemillaEnUso = semilla;
+    edtSemilla->setText(QString::number(semilla));
 }
 
 void TDlgOpcIni::rgIniClick()

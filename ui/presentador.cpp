@@ -216,11 +216,11 @@ void TPresentador::Curvas()
 // stretch is not the size of its points.
 void TPresentador::Leyes()
 {
-    if (!DlgLeyes || DlgLeyes->isHidden()) return;
     const TDocumento& d = FSesion.Documento();
+    if (!DlgLeyes || !d.FVista.leyes) return;
     std::vector<TDlgLeyes::TSerieMedias> series;
     for (int s = 0; s < d.FNumCong + d.FNumSel; s++) {
-        TDlgLeyes::TSerieMedias m{Q(d.DescripcionPuntos(s, Decimal())), {}, {}};
+        TDlgLeyes::TSerieMedias m{Q(d.DescripcionPuntos(s, Decimal())), {}, {}, d.FSeries[s].prediccion};
         for (const TEstadistica& e : d.FSeries[s].estad)
             if (e.cuenta > 0) {
                 m.n.push_back(e.sumaN / e.cuenta);
@@ -228,6 +228,7 @@ void TPresentador::Leyes()
             }
         series.push_back(m);
     }
+    DlgLeyes->FijarDesdeN(d.FVista.desdeN);
     DlgLeyes->Actualizar(series);
 }
 

@@ -19,11 +19,13 @@
 #include "archivos.h"
 #include "dAyuda.h"
 #include "dCurva.h"
+#include "dEnunciado.h"
 #include "dEjecucion.h"
 #include "dLeyes.h"
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
+#include "dPrediccion.h"
 #include "exportar.h"
 #include "grafico.h"
 #include "marcha.h"
@@ -63,12 +65,19 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
     DlgLeyes = new TDlgLeyes(this);
     addDockWidget(Qt::BottomDockWidgetArea, DlgLeyes);
     DlgLeyes->hide();
+    FEnunciado = new TDlgEnunciado(*FSesion, this);
+    addDockWidget(Qt::RightDockWidgetArea, FEnunciado);
+    FEnunciado->hide();
+    ActEnunciado = FEnunciado->toggleViewAction();
+    ActEnunciado->setObjectName("ActEnunciado");
+    ActEnunciado->setIcon(QIcon(":/imagenes/17.svg"));
+    ActEnunciado->setToolTip("Mostrar el enunciado de la práctica");
     FPresentador = new TPresentador(*FSesion, Chart1, {FPaneles[0], FPaneles[1], FPaneles[2]}, this);
     FExportar = new TExportar(*FSesion, *FPresentador, Chart1, this);
     Conectar();
+    Dimensionar();
     Controles();
     ActualizarRecientes();
-    Dimensionar();
 }
 
 // The session goes first: its worker stops before the views it tells go.
@@ -113,6 +122,8 @@ void TVentPpal::Conectar()
     Conectar(ActGuardar, [&archivos] { archivos.Guardar(); });
     Conectar(ActGuardarComo, [&archivos] { archivos.GuardarComo(); });
     Conectar(ActVerEjecucion, A(&TVentPpal::ActVerEjecucionExecute));
+    Conectar(ActPredecir, A(&TVentPpal::ActPredecirExecute));
+    Conectar(ActComprobar, A(&TVentPpal::ActComprobarExecute));
     Conectar(ActDeshacer, [this] { FSesion->Pila()->undo(); });
     Conectar(ActRehacer, [this] { FSesion->Pila()->redo(); });
     Conectar(Curva1, A(&TVentPpal::Curva1Click));
@@ -125,6 +136,13 @@ void TVentPpal::Conectar()
     connect(Ayuda1, &QAction::triggered, ActAyuda, &QAction::trigger);
     connect(lisAlgs, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { Atrapar([this, item] { lisAlgsClickCheck(item); }); });
+    // A click on an algorithm's name checks it, as one on its box does: the
+    // box has not changed between the press and the click.
+    connect(lisAlgs, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { FMarcaAlPulsar = item->checkState(); });
+    connect(lisAlgs, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item->checkState() == FMarcaAlPulsar)
+            item->setCheckState(FMarcaAlPulsar == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     connect(lisMedida, &QComboBox::activated, this, [this] { Atrapar([this] { lisMedidaChange(); }); });
     // A right-click on the chart opens the pop-up menu, as its button does.
     connect(Chart1, &TGrafico::MenuContextual, PopupMenu1, [this](const QPoint& p) { PopupMenu1->popup(p); });
@@ -135,8 +153,13 @@ void TVentPpal::Conectar()
     connect(FSesion->Pila(), &QUndoStack::indexChanged, this, &TVentPpal::EstadoComandos);
     connect(&FSesion->Escritor(), &TEscritor::Terminado, this, &TVentPpal::EstadoComandos);
     connect(&archivos, &TArchivos::ArchivoCambiado, this, &TVentPpal::ActualizarRecientes);
+    // A statement comes with the file that holds it: shown when it is opened.
+    connect(FSesion, &TSesion::DocumentoNuevo, this, [this] {
+        if (!FSesion->Documento().FEnunciado.empty()) FEnunciado->show();
+    });
     connect(FSesion, &TSesion::AjustesCambiados, this, [this] {
         DlgOpcIni->AjustesEnUso(FSesion->Documento().FAjustes);
+        DlgOpcIni->SemillaEnUso(FSesion->Documento().FSemillaInicial);
         DlgPesos->AjustesEnUso(FSesion->Documento().FAjustes);
     });
 
@@ -144,12 +167,20 @@ void TVentPpal::Conectar()
         DlgCurva->FijarCurva1(K, a, b);
         Curva1Click();
     };
+    // Closed by its close box: the view of the document says so.
     connect(DlgLeyes, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        // Hidden by its close box, or shown docked again: the menu follows.
-        if (!visible && !DlgLeyes->isHidden()) return;  // only covered by another tab
-        Leyes1->setChecked(visible);
-        if (visible) FPresentador->Leyes();
+        if (visible || !DlgLeyes->isHidden() || !FSesion->Documento().FVista.leyes) return;
+        Atrapar([this] {
+            TVistaDoc v = FSesion->Documento().FVista;
+            v.leyes = false;
+            FSesion->CambiarVista(Leyes1->text(), v);
+        });
     });
+    DlgLeyes->FOnDesdeN = [this](int n) {
+        TVistaDoc v = FSesion->Documento().FVista;
+        v.desdeN = n;
+        FSesion->CambiarVista(QString("Ajustar desde N = %1").arg(n), v);
+    };
 }
 
 // Unsaved work is offered for saving first. Closing during a measurement
@@ -218,6 +249,13 @@ void TVentPpal::Controles()
     N3D1->setChecked(d.FVista.vista3D);
     EscalaLog1->setChecked(d.FVista.escalaLog);
     ActMinMax->setChecked(d.FVista.minMax);
+    Leyes1->setChecked(d.FVista.leyes);
+    if (DlgLeyes->isHidden() == d.FVista.leyes) {
+        DlgLeyes->setVisible(d.FVista.leyes);
+        // As tall as its rows, so that the chart keeps the rest.
+        if (d.FVista.leyes && !DlgLeyes->isFloating())
+            resizeDocks({DlgLeyes}, {std::min(DlgLeyes->AltoIdeal(), height() / 3)}, Qt::Vertical);
+    }
     if (DlgEjecucion && DlgEjecucion->isVisible()) DlgEjecucion->Ajustar(FSesion->Marcha().SeleccionVista(), d.FAjustes);
     EstadoComandos();
 }
@@ -247,6 +285,8 @@ void TVentPpal::EstadoComandos()
     ActDetener->setEnabled(midiendo || ejecutando);
     ActCancelar->setEnabled(midiendo || escribiendo);
     ActCongelar->setEnabled(haySeleccion && !ejecutando);
+    ActPredecir->setEnabled(FSesion->Documento().FNumSel > 0 && !midiendo && !ejecutando);
+    ActComprobar->setEnabled(FSesion->HayPrediccionesSinComprobar() && !midiendo && !ejecutando);
     ActDescongelar->setEnabled(m.CongeladasVistas() > 0 && !ejecutando);
     for (QWidget* w : std::initializer_list<QWidget*>{btnAlgs, lisAlgs, lisMedida}) w->setEnabled(!ejecutando);
     ActNube->setEnabled(!ejecutando);
@@ -302,6 +342,27 @@ void TVentPpal::ActVerEjecucionExecute()
     DlgEjecucion->activateWindow();
 }
 
+void TVentPpal::ActPredecirExecute()
+{
+    const TDocumento& d = FSesion->Documento();
+    QStringList titulos;
+    std::vector<TPrediccion> predicciones;
+    for (int p = 1; p <= d.FNumSel; p++) {
+        titulos << QString::fromStdString(LineaTitulo(p + d.FNumCong, d.Viva(p).algoritmo, d.FAjustes,
+                                                      QLocale().decimalPoint().front().toLatin1()));
+        predicciones.push_back(d.Viva(p).prediccion);
+    }
+    DlgPrediccion->Mostrar(titulos, predicciones);
+    if (DlgPrediccion->exec() == QDialog::Accepted) FSesion->Predecir(DlgPrediccion->Predicciones());
+}
+
+// The law panel shows what was found.
+void TVentPpal::ActComprobarExecute()
+{
+    FSesion->ComprobarPredicciones();
+    if (!FSesion->Documento().FVista.leyes) Leyes1->trigger();
+}
+
 void TVentPpal::ActAyudaExecute()
 {
     if (!FAyuda) {
@@ -355,14 +416,7 @@ void TVentPpal::N3D1Click() { CambiarVista(N3D1, &TVistaDoc::vista3D); }
 void TVentPpal::EscalaLog1Click() { CambiarVista(EscalaLog1, &TVistaDoc::escalaLog); }
 void TVentPpal::ActMinMaxExecute() { CambiarVista(ActMinMax, &TVistaDoc::minMax); }
 
-void TVentPpal::Leyes1Click()
-{
-    DlgLeyes->setVisible(Leyes1->isChecked());
-    FPresentador->Leyes();
-    // As tall as its rows, so that the chart keeps the rest.
-    if (DlgLeyes->isVisible() && !DlgLeyes->isFloating())
-        resizeDocks({DlgLeyes}, {std::min(DlgLeyes->AltoIdeal(), height() / 3)}, Qt::Vertical);
-}
+void TVentPpal::Leyes1Click() { CambiarVista(Leyes1, &TVistaDoc::leyes); }
 
 void TVentPpal::Curva1Click() { DlgCurva->Mostrar(); }
 
@@ -381,6 +435,7 @@ void TVentPpal::ActOpcIniExecute()
         a.tipoIni = static_cast<TTipoIni>(tipo);
         a.paramIni = param;
     });
+    FSesion->CambiarSemilla(DlgOpcIni->Semilla());
 }
 
 void TVentPpal::ActOpcPesosExecute()

@@ -18,6 +18,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TDlgAyuda;
+class TDlgEnunciado;
 class TExportar;
 class TGrafico;
 class TPresentador;
@@ -63,6 +64,9 @@ public:
     QAction* ActDeshacer;
     QAction* ActRehacer;
     QAction* ActVerEjecucion;
+    QAction* ActPredecir;
+    QAction* ActComprobar;
+    QAction* ActEnunciado;
 
     QAction* Curva1;
     QAction* N1;
@@ -94,6 +98,8 @@ public:
     void ActOpcPesosExecute();
     void ActAyudaExecute();
     void ActVerEjecucionExecute();
+    void ActPredecirExecute();
+    void ActComprobarExecute();
     void lisAlgsClickCheck(QListWidgetItem* item);
     void lisMedidaChange();
     void Mostrarcomopuntos1Click();
@@ -123,6 +129,8 @@ private:
     QLabel* FPaneles[3];
     bool FCerrarSinPreguntar = false;
     TDlgAyuda* FAyuda = nullptr;  // created when first asked for
+    TDlgEnunciado* FEnunciado;
+    Qt::CheckState FMarcaAlPulsar = Qt::Unchecked;  // of the algorithm pressed in the list
 
     void CrearAcciones();
     void CrearMenuGraficos();

@@ -5,6 +5,7 @@
 #include "dOpcIni.h"
 #include "dOpcPtos.h"
 #include "dPesos.h"
+#include "dPrediccion.h"
 #include "presentador.h"
 #include "vPpal.h"
 
@@ -16,6 +17,7 @@ TVentPpal* CrearVentanas()
     DlgPesos = new TDlgPesos(ppal);
     DlgCurva = new TDlgCurva(ppal->Sesion(), ppal);
     DlgEjecucion = new TDlgEjecucion(ppal);
+    DlgPrediccion = new TDlgPrediccion(ppal);
     DlgEjecucion->FOnCambio = [ppal] { ppal->FPresentador->Marcas(); };
     return ppal;
 }

@@ -1,0 +1,42 @@
+#include "dEnunciado.h"
+
+#include <QPlainTextEdit>
+
+#include "aplicacion.h"
+#include "archivo.h"
+#include "sesion.h"
+
+TDlgEnunciado::TDlgEnunciado(TSesion& sesion, QWidget* parent)
+    : QDockWidget("Enunciado de la práctica", parent), FSesion(sesion)
+{
+    setObjectName("dockEnunciado");
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    edtEnunciado = new QPlainTextEdit(this);
+    edtEnunciado->setObjectName("edtEnunciado");
+    edtEnunciado->setPlaceholderText("Las preguntas de la práctica, la semilla y los ajustes que pide");
+    edtEnunciado->setAccessibleName("Enunciado de la práctica");
+    setWidget(edtEnunciado);
+    connect(edtEnunciado, &QPlainTextEdit::textChanged, this, [this] {
+        Atrapar([this] {
+            QString texto = edtEnunciado->toPlainText();
+            // Within what a file holds: what goes past it is not taken.
+            if (texto.size() > int(MaxEnunciado)) {
+                texto.truncate(int(MaxEnunciado));
+                const QSignalBlocker bloqueo(edtEnunciado);
+                edtEnunciado->setPlainText(texto);
+                edtEnunciado->moveCursor(QTextCursor::End);
+            }
+            FSesion.CambiarEnunciado(texto);
+        });
+    });
+    connect(&sesion, &TSesion::EnunciadoCambiado, this, &TDlgEnunciado::Mostrar);
+    Mostrar();
+}
+
+void TDlgEnunciado::Mostrar()
+{
+    const QString texto = QString::fromStdString(FSesion.Documento().FEnunciado);
+    if (texto == edtEnunciado->toPlainText()) return;
+    const QSignalBlocker bloqueo(edtEnunciado);
+    edtEnunciado->setPlainText(texto);
+}
