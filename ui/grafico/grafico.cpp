@@ -1,0 +1,392 @@
+// The chart: its layout, title and legend, the hover text and the zoom.
+#include "grafico.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QToolTip>
+#include <QVariantAnimation>
+#include <algorithm>
+
+#include "comun.h"
+#include "marcas.h"
+#include "nube.h"
+#include "numeros.h"
+#include "vista3d.h"
+
+TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
+{
+    FPlot = new QCustomPlot(this);
+    FPlot->setObjectName("Chart1Plot");
+    FVista = new TVista3D(this);
+    auto* capas = new QStackedLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->addWidget(FPlot);
+    capas->addWidget(FVista);
+
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    FPlot->setLocale(local);
+    FPlot->setBackground(ColorPanel);
+    FPlot->axisRect()->setBackground(Qt::white);
+    FPlot->xAxis->setLabel("Tamaño del Vector");
+    FPlot->yAxis->setLabel("Número de Operaciones");
+    FPlot->xAxis->setTicker(Marcas(false));
+    FPlot->yAxis->setTicker(Marcas(false));
+    FPlot->installEventFilter(this);
+    // The title lines above; below them the axes, with the legend beside
+    // them, where it never covers the data or the axis labels.
+    QCPAxisRect* ejes = FPlot->axisRect();
+    FPlot->plotLayout()->take(ejes);
+    FPlot->plotLayout()->simplify();
+    FTitulos = new QCPLayoutGrid;
+    FPlot->plotLayout()->addElement(0, 0, FTitulos);
+    FCuerpo = new QCPLayoutGrid;
+    FPlot->plotLayout()->addElement(1, 0, FCuerpo);
+    FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
+    FCuerpo->addElement(0, 0, ejes);
+    FCuerpo->setMargins(QMargins(0, 0, 6, 0));
+    // The legend at the top of a column of its own, as tall as its entries.
+    ejes->insetLayout()->take(FPlot->legend);
+    FLado = new QCPLayoutGrid;
+    FLado->addElement(0, 0, FPlot->legend);
+    FLado->addElement(1, 0, new QCPLayoutElement(FPlot));
+    FLado->setRowStretchFactor(0, 0.001);
+    FPlot->legend->setVisible(false);
+    FPlot->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+    FTitulo = QStringList{""};
+    ColocarTitulo();
+
+    struct TDef { const char* titulo; QColor color; TEstiloPuntero estilo; QColor relleno, contorno; };
+    const TDef puntos[9] = {
+        {"Alg. 1", QColor(255, 0, 0), psCross, QColor(255, 0, 0), QColor(255, 0, 0)},
+        {"Alg. 2", QColor(0, 128, 0), psDiagCross, QColor(0, 128, 0), QColor(0, 128, 0)},
+        {"Alg. 3", QColor(128, 255, 255), psCircle, QColor(0, 255, 255), QColor(0, 0, 160)},
+        {"Alg. 4", QColor(0, 0, 255), psStar, QColor(0, 0, 255), QColor(0, 0, 255)},
+        {"Alg. 5", QColor(255, 255, 255), psRectangle, QColor(255, 255, 255), QColor(0, 0, 0)},
+        {"Alg. 6", QColor(128, 128, 128), psDiamond, QColor(128, 128, 128), QColor(64, 64, 64)},
+        {"Alg. 7", QColor(255, 0, 255), psTriangle, QColor(255, 0, 255), QColor(128, 0, 128)},
+        {"Alg. 8", QColor(0, 128, 128), psRectangle, QColor(0, 128, 128), QColor(0, 64, 64)},
+        {"Alg. 9", QColor(0, 0, 128), psCircle, QColor(0, 0, 128), QColor(0, 0, 64)}};
+    for (int i = 0; i < 9; i++)
+        FSeries.push_back(new TSerie(this, i, true, puntos[i].titulo, puntos[i].color, puntos[i].estilo,
+                                     puntos[i].relleno, puntos[i].contorno));
+    const QColor lineas[11] = {
+        QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 255, 255), QColor(0, 0, 255), QColor(0, 0, 0),
+        QColor(128, 128, 128), QColor(255, 0, 128), QColor(0, 128, 128), QColor(0, 0, 128),
+        QColor(128, 0, 0), QColor(0, 128, 64)};
+    for (int i = 0; i < 11; i++) {
+        const QString titulo = i < 9 ? QString("Media %1").arg(i + 1) : QString("Curva %1").arg(i - 8);
+        FSeries.push_back(new TSerie(this, 9 + i, false, titulo, lineas[i], psRectangle, lineas[i], lineas[i]));
+    }
+    FLeyendaMarcas = new QCPGraph(FPlot->xAxis, FPlot->yAxis);
+    FLeyendaMarcas->setName("Esta ejecución");
+    FLeyendaMarcas->setLineStyle(QCPGraph::lsNone);
+    FLeyendaMarcas->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::black, 1.5), Qt::white, 11));
+    FLeyendaMarcas->removeFromLegend();
+
+    FPlot->setSelectionRectMode(QCP::srmCustom);
+    FPlot->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
+    FPlot->selectionRect()->setBrush(QColor(80, 120, 200, 40));
+    connect(FPlot->selectionRect(), &QCPSelectionRect::accepted, this,
+            [this](const QRect& r, QMouseEvent*) { ZoomRectangulo(r); });
+    connect(FPlot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { Desampliar(); });
+}
+
+void TGrafico::FijarMarcasEjecucion(const std::vector<TMarca>& marcas)
+{
+    if (marcas == FMarcas) return;
+    FMarcas = marcas;
+    for (QCPGraph* g : FGraficosMarcas) FPlot->removePlottable(g);
+    FGraficosMarcas.clear();
+    for (const TMarca& m : marcas) {
+        auto* g = new QCPGraph(FPlot->xAxis, FPlot->yAxis);
+        g->setLineStyle(QCPGraph::lsNone);
+        g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::black, 1.5), m.color, 11));
+        g->removeFromLegend();
+        g->setData(QVector<double>{m.x}, QVector<double>{m.y});
+        FGraficosMarcas.push_back(g);
+    }
+    // Last in the legend, whatever came in before.
+    FLeyendaMarcas->removeFromLegend();
+    if (!marcas.empty()) FLeyendaMarcas->addToLegend();
+    Redibujar();
+}
+
+QString TGrafico::EtiquetaY() const { return FPlot->yAxis->label(); }
+
+void TGrafico::FijarEtiquetaY(const QString& etiqueta)
+{
+    if (etiqueta == EtiquetaY()) return;
+    FPlot->yAxis->setLabel(etiqueta);
+    Redibujar();
+}
+
+void TGrafico::FijarTitulo(const QStringList& lineas)
+{
+    FTitulo = lineas;
+    ColocarTitulo();
+    Redibujar();
+}
+
+// The title lines take at most a quarter of the chart's height: in a smaller
+// font when they need to, and in two columns when there are many.
+void TGrafico::ColocarTitulo()
+{
+    const int lineas = static_cast<int>(FTitulo.size());
+    const int alto = height() / 4, ancho = width() - 16;
+    auto Cabe = [&](const QFont& f, int columnas) {
+        const QFontMetrics fm(f);
+        int mayor = 0;
+        for (const QString& l : FTitulo) mayor = std::max(mayor, fm.horizontalAdvance(l));
+        return (lineas + columnas - 1) / columnas * fm.lineSpacing() <= alto && mayor * columnas <= ancho;
+    };
+    auto Elegir = [&] {
+        // One column down to 7 points, then two down to 6.
+        for (int columnas = 1; columnas <= std::min(2, lineas); columnas++)
+            for (qreal puntos = font().pointSizeF(); puntos >= 8 - columnas; puntos -= 0.5) {
+                QFont f = font();
+                f.setPointSizeF(puntos);
+                if (Cabe(f, columnas)) return std::make_pair(f, columnas);
+            }
+        QFont f = font();
+        f.setPointSizeF(6);
+        return std::make_pair(f, std::min(2, std::max(lineas, 1)));
+    };
+    std::tie(FFuenteTitulo, FColumnasTitulo) = Elegir();
+    FTitulos->clear();
+    const int filas = (lineas + FColumnasTitulo - 1) / FColumnasTitulo;
+    for (int c = 0; c < FColumnasTitulo; c++) {
+        auto* texto = new QCPTextElement(FPlot, FTitulo.mid(c * filas, filas).join('\n'), FFuenteTitulo);
+        texto->setTextFlags(FColumnasTitulo == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        FTitulos->addElement(0, c, texto);
+    }
+}
+
+void TGrafico::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    ColocarTitulo();
+    Redibujar();
+}
+
+// The legend, when it has entries, beside the axes, in as many columns as
+// its entries need to fit their height.
+void TGrafico::ColocarLeyenda()
+{
+    QCPLegend* leyenda = FPlot->legend;
+    const bool hay = leyenda->itemCount() > 0;
+    if (hay != FCuerpo->hasElement(0, 1)) {
+        if (hay) FCuerpo->addElement(0, 1, FLado);
+        else FCuerpo->take(FLado);
+        FCuerpo->simplify();
+        FCuerpo->setColumnStretchFactors(hay ? QList<double>{1, 0.001} : QList<double>{1});
+    }
+    leyenda->setVisible(hay);
+    if (!hay) return;
+    // As many entries in a column as the axes were high at the last replot.
+    const QMargins m = leyenda->margins();
+    const int alto = leyenda->item(0)->minimumOuterSizeHint().height() + leyenda->rowSpacing();
+    const int disponible = FCuerpo->rect().height() - m.top() - m.bottom() - 30;
+    leyenda->setWrap(std::max(1, (disponible + leyenda->rowSpacing()) / std::max(1, alto)));
+    // Entries taken out leave no holes: they are laid out afresh.
+    leyenda->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+}
+
+void TGrafico::FijarVista3D(bool v)
+{
+    FVista3D = v;
+    static_cast<QStackedLayout*>(layout())->setCurrentIndex(v ? 1 : 0);
+    Redibujar();
+}
+
+void TGrafico::FijarEscalaLog(bool v)
+{
+    FEscalaLog = v;
+    for (QCPAxis* eje : {FPlot->xAxis, FPlot->yAxis}) {
+        eje->setScaleType(v ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+        eje->setTicker(Marcas(v));
+    }
+    FZoom = false;
+    Redibujar();
+}
+
+void TGrafico::contextMenuEvent(QContextMenuEvent* evento) { emit MenuContextual(evento->globalPos()); }
+
+// The pointer resting on a point of a cloud, or on a mean or curve line,
+// tells what is there.
+bool TGrafico::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The 2D chart takes every mouse press, so a right-click is caught here.
+    if (objeto == FPlot && evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+        emit MenuContextual(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+        return true;
+    }
+    if (objeto != FPlot || evento->type() != QEvent::ToolTip) return QWidget::eventFilter(objeto, evento);
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const QString texto = Pista(ayuda->pos());
+    if (texto.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(ayuda->globalPos(), texto, FPlot);
+    return true;
+}
+
+// The point nearest to the place, within a few pixels, of the active series
+// drawn last; on a line, the nearer end of the stretch under the pointer.
+QString TGrafico::Pista(const QPoint& lugar) const
+{
+    const QPointF l(lugar);
+    QString mejor;
+    QPointF punto;
+    double menor = 5;  // pixels
+    // The value drawn at pixel, if it lies nearer than any so far.
+    auto Proponer = [&](const QPointF& pixel, const QString& descripcion, const QPointF& valor) {
+        const double d = std::hypot(pixel.x() - l.x(), pixel.y() - l.y());
+        if (d > menor) return;
+        menor = d;
+        mejor = descripcion;
+        punto = valor;
+    };
+    for (const TSerie* s : FSeries) {
+        if (!s->Activa()) continue;
+        if (s->FNube) {
+            s->FNube->Cerca(l, menor, [&](const QPointF& p) { Proponer(s->FNube->Proyectar(p), s->Descripcion(), p); });
+            continue;
+        }
+        for (int i = 0; i < s->NumPuntos(); i++) {
+            const QPointF p(s->X(i), s->Y(i));
+            const QPointF a = s->FLinea->coordsToPixels(p.x(), p.y());
+            Proponer(a, s->Descripcion(), p);
+            if (i + 1 == s->NumPuntos()) break;
+            // Over the stretch to the next point: its nearer end.
+            const QPointF q(s->X(i + 1), s->Y(i + 1));
+            const QPointF ab = s->FLinea->coordsToPixels(q.x(), q.y()) - a;
+            const double largo2 = QPointF::dotProduct(ab, ab);
+            if (largo2 == 0) continue;
+            const double t = std::clamp(QPointF::dotProduct(l - a, ab) / largo2, 0.0, 1.0);
+            Proponer(a + t * ab, s->Descripcion(), t < 0.5 ? p : q);
+        }
+    }
+    for (const TMarca& m : FMarcas)
+        Proponer(QPointF(FPlot->xAxis->coordToPixel(m.x), FPlot->yAxis->coordToPixel(m.y)),
+                 "Esta ejecución, " + m.descripcion, QPointF(m.x, m.y));
+    if (mejor.isEmpty()) return {};
+    return QString("%1 — N = %2: %3").arg(mejor, TextoAgrupado(punto.x()), TextoValor(punto.y()));
+}
+
+// Full view: every active point in sight, with room for the pointers at the
+// edges to be drawn whole.
+std::pair<QCPRange, QCPRange> TGrafico::RangosCompletos() const
+{
+    const QCPRange x0 = FPlot->xAxis->range(), y0 = FPlot->yAxis->range();
+    FPlot->rescaleAxes(true);
+    QCPRange r[2] = {FPlot->xAxis->range(), FPlot->yAxis->range()};
+    FPlot->xAxis->setRange(x0);
+    FPlot->yAxis->setRange(y0);
+    // An axis with nothing to show spans what it spans at a fresh start,
+    // not what was shown last.
+    const QCP::SignDomain dominio = FEscalaLog ? QCP::sdPositive : QCP::sdBoth;
+    bool hay[2] = {false, false};
+    for (int i = 0; i < FPlot->plottableCount(); i++) {
+        const QCPAbstractPlottable* p = FPlot->plottable(i);
+        if (!p->visible()) continue;
+        bool h = false;
+        p->getKeyRange(h, dominio);
+        hay[0] |= h;
+        p->getValueRange(h, dominio);
+        hay[1] |= h;
+    }
+    for (int e = 0; e < 2; e++)
+        if (!hay[e]) r[e] = FEscalaLog ? QCPRange(1, 10) : QCPRange(0, 5);
+    for (QCPRange& rango : r) {
+        if (FEscalaLog) {
+            rango = QCPRange(rango.lower / 1.2, rango.upper * 1.2);
+            continue;
+        }
+        const double margen = rango.size() > 0 ? rango.size() * 0.03 : 1;
+        rango = QCPRange(rango.lower - margen, rango.upper + margen);
+    }
+    return {r[0], r[1]};
+}
+
+// A steady rate of redraws, however fast points come in: one every IntervaloMs
+// at most, and never more than a tenth of the time when redrawing takes long.
+void TGrafico::Redibujar()
+{
+    if (FPendiente) return;
+    FPendiente = true;
+    const qint64 intervalo = std::max<qint64>(IntervaloMs, 10 * FDuracion);
+    const qint64 espera = FUltimo.isValid() ? std::max<qint64>(0, intervalo - FUltimo.elapsed()) : 0;
+    QTimer::singleShot(espera, this, &TGrafico::Actualizar);
+}
+
+void TGrafico::Actualizar()
+{
+    FPendiente = false;
+    FUltimo.start();
+    const auto medir = qScopeGuard([this] { FDuracion = FUltimo.elapsed(); });
+    ColocarLeyenda();
+    if (!FZoom && !FAnimacion) {
+        const auto [x, y] = RangosCompletos();
+        FPlot->xAxis->setRange(x);
+        FPlot->yAxis->setRange(y);
+    }
+    FPlot->replot();
+    // The first replot at a new size lays the axes out: the legend then
+    // knows its height.
+    const int filas = FPlot->legend->wrap();
+    ColocarLeyenda();
+    if (FPlot->legend->wrap() != filas) FPlot->replot();
+    if (FVista3D) FVista->update();
+}
+
+// A drag to the right and down zooms into the rectangle; a drag the other way,
+// or a double click, goes back to the whole view.
+void TGrafico::ZoomRectangulo(const QRect& r)
+{
+    if (r.width() < 0 || r.height() < 0) {
+        Desampliar();
+        return;
+    }
+    if (r.width() < 4 || r.height() < 4) return;
+    QCPAxis* x = FPlot->xAxis;
+    QCPAxis* y = FPlot->yAxis;
+    FZoom = true;
+    Animar(QCPRange(x->pixelToCoord(r.left()), x->pixelToCoord(r.right())),
+           QCPRange(y->pixelToCoord(r.bottom()), y->pixelToCoord(r.top())));
+}
+
+void TGrafico::Desampliar()
+{
+    FZoom = false;
+    const auto [x, y] = RangosCompletos();
+    Animar(x, y);
+}
+
+void TGrafico::Animar(QCPRange x1, QCPRange y1)
+{
+    const QCPRange x0 = FPlot->xAxis->range(), y0 = FPlot->yAxis->range();
+    delete FAnimacion;
+    FAnimacion = new QVariantAnimation(this);
+    FAnimacion->setDuration(220);
+    FAnimacion->setStartValue(0.0);
+    FAnimacion->setEndValue(1.0);
+    FAnimacion->setEasingCurve(QEasingCurve::OutCubic);
+    connect(FAnimacion, &QVariantAnimation::valueChanged, this, [=, this](const QVariant& v) {
+        const double t = v.toDouble();
+        auto Mezcla = [t](QCPRange a, QCPRange b) {
+            return QCPRange(a.lower + (b.lower - a.lower) * t, a.upper + (b.upper - a.upper) * t);
+        };
+        FPlot->xAxis->setRange(Mezcla(x0, x1));
+        FPlot->yAxis->setRange(Mezcla(y0, y1));
+        FPlot->replot();
+    });
+    connect(FAnimacion, &QVariantAnimation::finished, this, [this] {
+        FAnimacion->deleteLater();
+        FAnimacion = nullptr;
+    });
+    FAnimacion->start();
+}

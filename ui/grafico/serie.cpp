@@ -1,0 +1,158 @@
+// The series: a cloud of points or a line, in its own colour and style.
+#include "grafico.h"
+
+#include "comun.h"
+#include "nube.h"
+
+namespace {
+
+QCPScatterStyle::ScatterShape Forma(TEstiloPuntero e)
+{
+    switch (e) {
+    case psRectangle: return QCPScatterStyle::ssSquare;
+    case psCircle: return QCPScatterStyle::ssCircle;
+    case psTriangle: return QCPScatterStyle::ssTriangle;
+    case psCross: return QCPScatterStyle::ssPlus;
+    case psDiagCross: return QCPScatterStyle::ssCross;
+    case psStar: return QCPScatterStyle::ssStar;
+    case psDiamond: return QCPScatterStyle::ssDiamond;
+    case psSmallDot: default: return QCPScatterStyle::ssDisc;
+    }
+}
+
+// A mean or curve line. On logarithmic axes the points at 0 or below leave a
+// gap instead of a line to nowhere.
+class TLinea : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void getOptimizedLineData(QVector<QCPGraphData>* datos, const QCPGraphDataContainer::const_iterator& desde,
+                              const QCPGraphDataContainer::const_iterator& hasta) const override
+    {
+        QCPGraph::getOptimizedLineData(datos, desde, hasta);
+        if (keyAxis()->scaleType() == QCPAxis::stLinear && valueAxis()->scaleType() == QCPAxis::stLinear) return;
+        for (QCPGraphData& d : *datos)
+            if (d.key <= 0 || d.value <= 0) d.value = qQNaN();
+    }
+};
+
+}  // namespace
+
+TSerie::TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titulo, QColor color,
+               TEstiloPuntero estilo, QColor relleno, QColor contorno)
+    : QObject(grafico), FGrafico(grafico), FDePuntos(dePuntos), FTitulo(titulo), FColor(color),
+      FRelleno(relleno), FContorno(contorno), FEstilo(estilo), FEstiloInicial(estilo)
+{
+    setObjectName(QString("Series%1").arg(indice + 1));
+    QCustomPlot* plot = grafico->FPlot;
+    if (dePuntos) {
+        FNube = new TNube(plot->xAxis, plot->yAxis);
+        FNube->setPen(QPen(contorno, 1));
+        FTrazo = FNube;
+        FijarEstilo(estilo);
+    } else {
+        FLinea = new TLinea(plot->xAxis, plot->yAxis);
+        FLinea->setPen(QPen(color, 2));
+        FTrazo = FLinea;
+        FBarras = new QCPErrorBars(plot->xAxis, plot->yAxis);
+        FBarras->setDataPlottable(FLinea);
+        FBarras->setPen(QPen(color, 1.5));
+        FBarras->setWhiskerWidth(7);
+        FBarras->removeFromLegend();
+        FBarras->setVisible(false);
+    }
+    FTrazo->setName(titulo);
+    FTrazo->setVisible(false);
+    FTrazo->removeFromLegend();
+}
+
+void TSerie::FijarActiva(bool activa)
+{
+    if (activa == FActiva) return;
+    FActiva = activa;
+    FTrazo->setVisible(activa);
+    if (FBarras && !activa) FBarras->setVisible(false);
+    if (activa) FTrazo->addToLegend();
+    else FTrazo->removeFromLegend();
+    FGrafico->Redibujar();
+}
+
+void TSerie::FijarPuntos(const TPuntos* puntos)
+{
+    FNube->FPuntos = puntos;
+    PuntosCambiados(false);
+}
+
+void TSerie::PuntosCambiados(bool soloNuevos)
+{
+    FNube->Extender(soloNuevos);
+    FGrafico->Redibujar();
+}
+
+void TSerie::FijarCongelada(bool congelada)
+{
+    const QString nombre = congelada ? FTitulo + " (congelada)" : FTitulo;
+    if (FTrazo->name() == nombre) return;
+    FTrazo->setName(nombre);
+    FGrafico->Redibujar();
+}
+
+void TSerie::FijarTenue(bool tenue)
+{
+    if (FTenue == tenue) return;
+    FTenue = tenue;
+    if (FNube) FNube->FTenue = tenue;
+    // A mean line and its whiskers: their pens.
+    auto Aclarar = [tenue](QCPAbstractPlottable* trazo) {
+        QPen pluma = trazo->pen();
+        pluma.setColor(Aclarada(pluma.color(), tenue));
+        trazo->setPen(pluma);
+    };
+    if (FLinea) Aclarar(FLinea);
+    if (FBarras) Aclarar(FBarras);
+    FGrafico->Redibujar();
+}
+
+void TSerie::FijarDispersion(const std::vector<double>& min, const std::vector<double>& max)
+{
+    QVector<double> abajo(static_cast<int>(min.size())), arriba(static_cast<int>(max.size()));
+    for (int i = 0; i < abajo.size(); i++) {
+        const double media = (FLinea->data()->constBegin() + i)->value;
+        abajo[i] = media - min[i];
+        arriba[i] = max[i] - media;
+    }
+    FBarras->setData(abajo, arriba);
+    FGrafico->Redibujar();
+}
+
+void TSerie::MostrarDispersion(bool mostrar)
+{
+    if (FBarras->visible() == mostrar) return;
+    FBarras->setVisible(mostrar);
+    FGrafico->Redibujar();
+}
+
+void TSerie::FijarLinea(const std::vector<double>& x, const std::vector<double>& y)
+{
+    QVector<QCPGraphData> datos(static_cast<int>(x.size()));
+    for (std::size_t i = 0; i < x.size(); i++) datos[int(i)] = {x[i], y[i]};
+    FLinea->data()->set(datos, true);
+    FGrafico->Redibujar();
+}
+
+int TSerie::NumPuntos() const
+{
+    return FNube ? static_cast<int>(FNube->NumPuntos()) : FLinea->data()->size();
+}
+
+double TSerie::X(int i) const { return FNube ? FNube->Punto(i).x() : (FLinea->data()->constBegin() + i)->key; }
+double TSerie::Y(int i) const { return FNube ? FNube->Punto(i).y() : (FLinea->data()->constBegin() + i)->value; }
+
+void TSerie::FijarEstilo(TEstiloPuntero estilo)
+{
+    FEstilo = estilo;
+    // Pointers of half-size 3: a figure of 7 x 7 pixels; the small dot is 2.
+    if (FNube) FNube->FEstilo = QCPScatterStyle(Forma(estilo), FContorno, FRelleno, estilo == psSmallDot ? 2 : 7);
+    FGrafico->Redibujar();
+}
