@@ -1,5 +1,6 @@
 #include "vista3d.h"
 
+#include <algorithm>
 #include <array>
 
 #include "grafico.h"
@@ -34,6 +35,25 @@ QPointF TVista3D::TCamara::Crudo(double u, double v, double w) const
     const double z2 = y * std::sin(ele) + z1 * std::cos(ele);
     const double f = 1.0 / (1.0 + Perspectiva * z2 / std::max(FAncho, FAlto));
     return {x1 * f, -y2 * f};
+}
+
+std::vector<TVista3D::TEnFila> TVista3D::Filas(int& numFilas) const
+{
+    std::vector<TEnFila> filas;
+    numFilas = 0;
+    for (int s = 0; s < TGrafico::PrimeraMedia; s++) {
+        const TSerie* puntos = FGrafico->Serie(s);
+        const TSerie* media = FGrafico->Serie(TGrafico::SerieMedia(s));
+        if (!puntos->Activa() && !media->Activa()) continue;
+        for (const TSerie* t : {puntos, media})
+            if (t->Activa()) filas.push_back({t, numFilas});
+        numFilas++;
+    }
+    for (int c = TGrafico::PrimeraCurva; c < TGrafico::NumSeries; c++)
+        if (FGrafico->Serie(c)->Activa()) filas.push_back({FGrafico->Serie(c), numFilas++});
+    // Painted from the back; within a row the mean over its points, as in 2D.
+    std::stable_sort(filas.begin(), filas.end(), [](const TEnFila& a, const TEnFila& b) { return a.fila > b.fila; });
+    return filas;
 }
 
 void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
@@ -124,11 +144,11 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
                Qt::AlignCenter, plot->yAxis->label());
     p.restore();
 
-    // Series, the first at the front; each occupies one slice of the depth.
+    // Series, from the back row to the front one; each row one slice of the depth.
     p.setClipRect(r);
-    for (std::size_t k = activas.size(); k-- > 0;) {
-        TSerie* s = activas[k];
-        const double w = (k + 0.5) / activas.size();
+    int numFilas = 0;
+    for (const auto& [s, fila] : Filas(numFilas)) {
+        const double w = (fila + 0.5) / numFilas;
         auto Dentro = [](double u, double v) { return u >= 0 && u <= 1 && v >= 0 && v <= 1; };
         if (s->FNube) {
             // The cells the 2D chart drew, not every point: the cost is that

@@ -3,16 +3,27 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "comun.h"
 
 class TGrafico;
+class TSerie;
 
 class TVista3D : public QWidget {
 public:
     explicit TVista3D(TGrafico* grafico);
 
     void Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo);
+
+    // An active series and its depth row, from 0 at the front: a point
+    // series and its mean share a row, each curve has one of its own.
+    struct TEnFila {
+        const TSerie* serie;
+        int fila;
+    };
+    // The active series in the order they are painted, and how many rows.
+    std::vector<TEnFila> Filas(int& numFilas) const;
 
 protected:
     void paintEvent(QPaintEvent*) override
