@@ -57,7 +57,7 @@ public:
     // The points of a line series, at ascending x.
     void FijarLinea(const std::vector<double>& x, const std::vector<double>& y);
     // The smallest and largest value at each point of a mean line, drawn as
-    // whiskers in its colour when shown.
+    // whiskers in its colour when shown and the line is active.
     void FijarDispersion(const std::vector<double>& min, const std::vector<double>& max);
     void MostrarDispersion(bool mostrar);
     int NumPuntos() const;
@@ -87,6 +87,7 @@ private:
     TEstiloPuntero FEstilo, FEstiloInicial;
     bool FActiva = false;
     bool FTenue = false;
+    bool FDispersion = false;
 };
 
 class TGrafico : public QWidget {

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <cmath>
 
 #include "comun.h"
 #include "marcas.h"
@@ -245,11 +246,13 @@ QString TGrafico::Pista(const QPoint& lugar) const
     // The value drawn at pixel, if it lies nearer than any so far.
     auto Proponer = [&](const QPointF& pixel, const QString& descripcion, const QPointF& valor) {
         const double d = std::hypot(pixel.x() - l.x(), pixel.y() - l.y());
-        if (d > menor) return;
+        if (!(d <= menor)) return;
         menor = d;
         mejor = descripcion;
         punto = valor;
     };
+    // A line leaves a gap at a value it cannot draw: nothing to tell there.
+    auto Dibujado = [this](const QPointF& p) { return std::isfinite(p.y()) && (!FEscalaLog || (p.x() > 0 && p.y() > 0)); };
     for (const TSerie* s : FSeries) {
         if (!s->Activa()) continue;
         if (s->FNube) {
@@ -258,11 +261,13 @@ QString TGrafico::Pista(const QPoint& lugar) const
         }
         for (int i = 0; i < s->NumPuntos(); i++) {
             const QPointF p(s->X(i), s->Y(i));
+            if (!Dibujado(p)) continue;
             const QPointF a = s->FLinea->coordsToPixels(p.x(), p.y());
             Proponer(a, s->Descripcion(), p);
             if (i + 1 == s->NumPuntos()) break;
             // Over the stretch to the next point: its nearer end.
             const QPointF q(s->X(i + 1), s->Y(i + 1));
+            if (!Dibujado(q)) continue;
             const QPointF ab = s->FLinea->coordsToPixels(q.x(), q.y()) - a;
             const double largo2 = QPointF::dotProduct(ab, ab);
             if (largo2 == 0) continue;

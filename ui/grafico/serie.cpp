@@ -1,6 +1,8 @@
 // The series: a cloud of points or a line, in its own colour and style.
 #include "grafico.h"
 
+#include <algorithm>
+
 #include "comun.h"
 #include "nube.h"
 
@@ -72,7 +74,7 @@ void TSerie::FijarActiva(bool activa)
     if (activa == FActiva) return;
     FActiva = activa;
     FTrazo->setVisible(activa);
-    if (FBarras && !activa) FBarras->setVisible(false);
+    if (FBarras) FBarras->setVisible(activa && FDispersion);
     if (activa) FTrazo->addToLegend();
     else FTrazo->removeFromLegend();
     FGrafico->Redibujar();
@@ -116,8 +118,9 @@ void TSerie::FijarTenue(bool tenue)
 
 void TSerie::FijarDispersion(const std::vector<double>& min, const std::vector<double>& max)
 {
-    QVector<double> abajo(static_cast<int>(min.size())), arriba(static_cast<int>(max.size()));
-    for (int i = 0; i < abajo.size(); i++) {
+    const int n = std::min({static_cast<int>(min.size()), static_cast<int>(max.size()), NumPuntos()});
+    QVector<double> abajo(n), arriba(n);
+    for (int i = 0; i < n; i++) {
         const double media = (FLinea->data()->constBegin() + i)->value;
         abajo[i] = media - min[i];
         arriba[i] = max[i] - media;
@@ -128,16 +131,22 @@ void TSerie::FijarDispersion(const std::vector<double>& min, const std::vector<d
 
 void TSerie::MostrarDispersion(bool mostrar)
 {
-    if (FBarras->visible() == mostrar) return;
-    FBarras->setVisible(mostrar);
+    if (FDispersion == mostrar) return;
+    FDispersion = mostrar;
+    FBarras->setVisible(FActiva && mostrar);
     FGrafico->Redibujar();
 }
 
 void TSerie::FijarLinea(const std::vector<double>& x, const std::vector<double>& y)
 {
-    QVector<QCPGraphData> datos(static_cast<int>(x.size()));
-    for (std::size_t i = 0; i < x.size(); i++) datos[int(i)] = {x[i], y[i]};
+    const int n = static_cast<int>(std::min(x.size(), y.size()));
+    QVector<QCPGraphData> datos(n);
+    for (int i = 0; i < n; i++) datos[i] = {x[i], y[i]};
     FLinea->data()->set(datos, true);
+    // Whiskers of other points than these are not drawn against them.
+    if (FBarras->dataCount() != n) FBarras->data()->clear();
+    // A line of one point is a dot.
+    FLinea->setScatterStyle(n == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, 6) : QCPScatterStyle());
     FGrafico->Redibujar();
 }
 

@@ -170,6 +170,10 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
             }
             p.setPen(QPen(s->Color(), 2));
             p.drawPolyline(linea);
+            if (linea.size() == 1) {
+                p.setBrush(s->Color());
+                p.drawEllipse(linea[0], 2, 2);
+            }
         }
     }
     p.setClipping(false);
