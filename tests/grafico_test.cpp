@@ -1,9 +1,11 @@
 // The chart on its own, without the main window.
 #include <QtTest>
+#include <algorithm>
 #include <qcustomplot.h>
 
 #include "grafico.h"
 #include "numeros.h"
+#include "vision.h"
 #include "grafico/vista3d.h"
 
 // The chart's insides.
@@ -21,6 +23,34 @@ struct TAccesoGrafico {
     static QCPRange Y(TGrafico& g) { return g.FPlot->yAxis->range(); }
     static QImage Imagen(TGrafico& g) { return g.FPlot->grab().toImage(); }
 };
+
+namespace {
+
+TRgb Rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
+
+// Where the picture has paint: the shape of what it draws, whatever its colour.
+QVector<bool> Silueta(const QPixmap& muestra)
+{
+    const QImage imagen = muestra.toImage().convertToFormat(QImage::Format_ARGB32);
+    QVector<bool> silueta;
+    for (int y = 0; y < imagen.height(); y++)
+        for (int x = 0; x < imagen.width(); x++) silueta << (qAlpha(imagen.pixel(x, y)) > 128);
+    return silueta;
+}
+
+// The most the colour of a painted pixel of the picture stands out against
+// white.
+double MayorContraste(const QPixmap& muestra)
+{
+    const QImage imagen = muestra.toImage().convertToFormat(QImage::Format_ARGB32);
+    double mayor = 1;
+    for (int y = 0; y < imagen.height(); y++)
+        for (int x = 0; x < imagen.width(); x++)
+            if (qAlpha(imagen.pixel(x, y)) > 128) mayor = std::max(mayor, Contraste(Rgb(imagen.pixelColor(x, y)), {255, 255, 255}));
+    return mayor;
+}
+
+}  // namespace
 
 class TPruebaGrafico : public QObject {
     Q_OBJECT
@@ -124,6 +154,173 @@ private slots:
                 dichas += pista.endsWith(": " + TextoValor(1000));
             }
         QVERIFY(dichas > 0);
+    }
+
+    // The colour difference against published worked pairs (Sharma, Wu and
+    // Dalal, 2005), hue angles about 0 and 180 degrees among them.
+    void cieDe2000_data()
+    {
+        QTest::addColumn<double>("L1");
+        QTest::addColumn<double>("a1");
+        QTest::addColumn<double>("b1");
+        QTest::addColumn<double>("L2");
+        QTest::addColumn<double>("a2");
+        QTest::addColumn<double>("b2");
+        QTest::addColumn<double>("esperada");
+        const double pares[][7] = {
+            {50, 2.6772, -79.7751, 50, 0, -82.7485, 2.0425},
+            {50, 0, 0, 50, -1, 2, 2.3669},
+            {50, 2.49, -0.001, 50, -2.49, 0.0009, 7.1792},
+            {50, 2.49, -0.001, 50, -2.49, 0.0012, 7.2195},
+            {50, -0.001, 2.49, 50, 0.0009, -2.49, 4.8045},
+            {50, -0.001, 2.49, 50, 0.0011, -2.49, 4.7461},
+            {50, 2.5, 0, 73, 25, -18, 27.1492},
+            {50, 2.5, 0, 56, -27, -3, 31.9030},
+            {50, 2.5, 0, 50, 3.1736, 0.5854, 1.0000},
+            {60.2574, -34.0099, 36.2677, 60.4626, -34.1751, 39.4387, 1.2644},
+            {22.7233, 20.0904, -46.6940, 23.0331, 14.9730, -42.5619, 2.0373},
+            {2.0776, 0.0795, -1.1350, 0.9033, -0.0636, -0.5514, 0.9082},
+        };
+        int k = 0;
+        for (const auto& p : pares)
+            QTest::addRow("%d", ++k) << p[0] << p[1] << p[2] << p[3] << p[4] << p[5] << p[6];
+    }
+
+    void cieDe2000()
+    {
+        QFETCH(double, L1);
+        QFETCH(double, a1);
+        QFETCH(double, b1);
+        QFETCH(double, L2);
+        QFETCH(double, a2);
+        QFETCH(double, b2);
+        QFETCH(double, esperada);
+        const TLab x{L1, a1, b1}, y{L2, a2, b2};
+        QVERIFY2(std::abs(DeltaE2000(x, y) - esperada) < 5e-5, qPrintable(QString::number(DeltaE2000(x, y), 'f', 6)));
+        QVERIFY(std::abs(DeltaE2000(y, x) - esperada) < 5e-5);
+    }
+
+    // The simulated colours against those of a browser's emulation of the
+    // same deficiencies, which applies the same matrices.
+    void simulacion_data()
+    {
+        QTest::addColumn<int>("vision");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QColor>("visto");
+        QTest::newRow("protanopia rojo") << int(viProtanopia) << QColor(255, 0, 0) << QColor(109, 95, 0);
+        QTest::newRow("protanopia amarillo") << int(viProtanopia) << QColor(255, 255, 0) << QColor(255, 244, 0);
+        QTest::newRow("protanopia azul") << int(viProtanopia) << QColor(0, 0, 255) << QColor(0, 88, 255);
+        QTest::newRow("protanopia magenta") << int(viProtanopia) << QColor(255, 0, 255) << QColor(0, 128, 255);
+        QTest::newRow("deuteranopia rojo") << int(viDeuteranopia) << QColor(255, 0, 0) << QColor(163, 144, 0);
+        QTest::newRow("deuteranopia verde") << int(viDeuteranopia) << QColor(0, 255, 0) << QColor(239, 214, 59);
+        QTest::newRow("deuteranopia magenta") << int(viDeuteranopia) << QColor(255, 0, 255) << QColor(104, 155, 250);
+        QTest::newRow("tritanopia rojo") << int(viTritanopia) << QColor(255, 0, 0) << QColor(255, 0, 13);
+        QTest::newRow("tritanopia verde") << int(viTritanopia) << QColor(0, 255, 0) << QColor(0, 247, 216);
+        QTest::newRow("tritanopia azul") << int(viTritanopia) << QColor(0, 0, 255) << QColor(0, 108, 150);
+        QTest::newRow("blanco") << int(viTritanopia) << QColor(255, 255, 255) << QColor(255, 255, 255);
+    }
+
+    void simulacion()
+    {
+        QFETCH(int, vision);
+        QFETCH(QColor, color);
+        QFETCH(QColor, visto);
+        const TRgb v = Simulado(Rgb(color), TVision(vision));
+        const QString texto = QString("%1, %2, %3").arg(v.r).arg(v.g).arg(v.b);
+        QVERIFY2(std::abs(v.r - visto.red()) <= 2 && std::abs(v.g - visto.green()) <= 2 &&
+                     std::abs(v.b - visto.blue()) <= 2,
+                 qPrintable(texto));
+    }
+
+    // Every pair of the nine point colours of the accessible palette stays
+    // 10 apart (CIEDE2000) to every eye simulated, and every colour stands
+    // out 3:1 against the white axes. The smallest differences of both
+    // palettes are written out.
+    void diferenciasDeLasPaletas()
+    {
+        TGrafico g;
+        for (bool accesible : {false, true}) {
+            g.FijarPaleta(accesible);
+            QString informe = accesible ? "accesible:" : "por defecto:";
+            for (TVision v : {viNormal, viProtanopia, viDeuteranopia, viTritanopia}) {
+                double menor = 1e9;
+                int a = 0, b = 0;
+                for (int i = 0; i < TGrafico::PrimeraMedia; i++)
+                    for (int j = i + 1; j < TGrafico::PrimeraMedia; j++) {
+                        const double d = DeltaE2000(Lab(Rgb(g.Serie(i)->Color()), v), Lab(Rgb(g.Serie(j)->Color()), v));
+                        if (d < menor) std::tie(menor, a, b) = std::make_tuple(d, i + 1, j + 1);
+                    }
+                informe += QString(" %1 (Alg. %2 y %3)").arg(menor, 0, 'f', 2).arg(a).arg(b);
+                if (accesible) QVERIFY2(menor >= 10, qPrintable(informe));
+            }
+            qInfo().noquote() << informe;
+        }
+        for (int s = 0; s < TGrafico::NumSeries; s++)
+            QVERIFY2(Contraste(Rgb(g.Serie(s)->Color()), {255, 255, 255}) >= 3, qPrintable(g.Serie(s)->Titulo()));
+    }
+
+    // In either palette each point series has a pointer and each line its
+    // dashes of its own: a page in grey tells them apart by shape. Every
+    // pointer shows on white, a white one by its outline.
+    void seDistinguenEnGris_data()
+    {
+        QTest::addColumn<bool>("accesible");
+        QTest::newRow("por defecto") << false;
+        QTest::newRow("accesible") << true;
+    }
+
+    void seDistinguenEnGris()
+    {
+        QFETCH(bool, accesible);
+        TGrafico g;
+        g.FijarPaleta(accesible);
+        for (int primera : {0, TGrafico::PrimeraMedia}) {
+            std::vector<QVector<bool>> siluetas;
+            for (int s = primera; s < primera + 9; s++) {
+                const QPixmap muestra = g.Serie(s)->Muestra(20);
+                for (const QVector<bool>& otra : siluetas)
+                    QVERIFY2(Silueta(muestra) != otra, qPrintable(g.Serie(s)->Titulo()));
+                siluetas.push_back(Silueta(muestra));
+                if (primera == 0) QVERIFY2(MayorContraste(muestra) >= 3, qPrintable(g.Serie(s)->Titulo()));
+            }
+        }
+    }
+
+    // A change of palette redraws the chart, the 3D view and the saved
+    // image in the new colours, and says so once.
+    void cambioDePaleta()
+    {
+        TFijo f;
+        f.Nube(2, {{1000, 100}, {2000, 200}, {3000, 300}});
+        TAccesoGrafico::Redibujar(f.g);
+        const QColor antes = f.g.Serie(2)->Color();
+        QSignalSpy cambio(&f.g, &TGrafico::PaletaCambiada);
+        f.g.FijarPaleta(true);
+        f.g.FijarPaleta(true);
+        QCOMPARE(cambio.count(), 1);
+        const QColor ahora = f.g.Serie(2)->Color();
+        QVERIFY(ahora != antes);
+        TAccesoGrafico::Redibujar(f.g);
+        const QPoint lugar = TAccesoGrafico::Lugar(f.g, 2000, 200);
+        QCOMPARE(TAccesoGrafico::Imagen(f.g).pixelColor(lugar), ahora);
+
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QVERIFY(f.g.EscribirImagen(png, "png"));
+        const QImage imagen = QImage::fromData(png.data(), "PNG");
+        const QPoint enImagen = TAccesoGrafico::Plot(f.g)->mapTo(&f.g, lugar) * 2;
+        QCOMPARE(imagen.pixelColor(enImagen), ahora);
+
+        f.g.FijarVista3D(true);
+        const QImage vista = TAccesoGrafico::Vista(f.g)->grab().toImage();
+        int nuevos = 0, viejos = 0;
+        for (int y = 0; y < vista.height(); y++)
+            for (int x = 0; x < vista.width(); x++) {
+                nuevos += vista.pixelColor(x, y) == ahora;
+                viejos += vista.pixelColor(x, y) == antes;
+            }
+        QVERIFY(nuevos > 0);
+        QCOMPARE(viejos, 0);
     }
 };
 

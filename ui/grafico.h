@@ -28,7 +28,7 @@ class TNube;
 class TVista3D;
 
 enum TEstiloPuntero {
-    psRectangle, psCircle, psTriangle, psCross, psDiagCross, psStar, psDiamond, psSmallDot
+    psRectangle, psCircle, psTriangle, psCross, psDiagCross, psStar, psDiamond, psSmallDot, psDownTriangle, psLeftTriangle
 };
 
 class TSerie : public QObject {
@@ -36,7 +36,9 @@ class TSerie : public QObject {
 public:
     bool EsDePuntos() const { return FDePuntos; }
     QString Titulo() const { return FTitulo; }
-    QColor Color() const { return FColor; }
+    // Its colour in the palette in use: of its points, its line, its legend
+    // entry and its marks.
+    QColor Color() const;
     // What the series shows, as its tool tip names it; its title until set.
     QString Descripcion() const { return FDescripcion.isEmpty() ? FTitulo : FDescripcion; }
     void FijarDescripcion(const QString& descripcion) { FDescripcion = descripcion; }
@@ -66,25 +68,32 @@ public:
     double Y(int i) const;
 
     TEstiloPuntero Estilo() const { return FEstilo; }
-    // Its pointer style as the chart made it.
-    TEstiloPuntero EstiloInicial() const { return FEstiloInicial; }
+    // Its own pointer style, the same in either palette.
+    TEstiloPuntero EstiloInicial() const;
     void FijarEstilo(TEstiloPuntero estilo);
+
+    // Its legend entry's picture as the chart draws it in the palette in use
+    // (its pointer, or a stretch of its line), alto pixels high and twice as
+    // wide: for whatever else names the series.
+    QPixmap Muestra(int alto) const;
 
 private:
     friend class TGrafico;
     friend class TVista3D;
-    TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titulo, QColor color,
-           TEstiloPuntero estilo, QColor relleno, QColor contorno);
+    TSerie(TGrafico* grafico, int indice);
+    // Pens and pointer from the palette in use, the style and the faintness.
+    void Aplicar();
+    void DibujarIcono(QCPPainter& p, const QRectF& r) const;
 
     TGrafico* FGrafico;
+    int FIndice;
     TNube* FNube = nullptr;     // point series
     QCPGraph* FLinea = nullptr;  // line series
     QCPErrorBars* FBarras = nullptr;  // the spread of a mean line
     QCPAbstractPlottable* FTrazo;
     bool FDePuntos;
     QString FTitulo, FDescripcion;
-    QColor FColor, FRelleno, FContorno;
-    TEstiloPuntero FEstilo, FEstiloInicial;
+    TEstiloPuntero FEstilo;
     bool FActiva = false;
     bool FTenue = false;
     bool FDispersion = false;
@@ -115,6 +124,12 @@ public:
     bool EscalaLog() const { return FEscalaLog; }
     void FijarEscalaLog(bool v);
 
+    // The series in their default colours, or in colours that eyes with any
+    // common colour-vision deficiency tell apart. In either, each point
+    // series has a pointer and each line dashes of its own.
+    bool PaletaAccesible() const { return FAccesible; }
+    void FijarPaleta(bool accesible);
+
     // The chart as shown, on a white page that it fills.
     void Imprimir(QPrinter& impresora);
     // The chart as shown, at its size on screen, as a PNG (at twice the
@@ -138,6 +153,8 @@ public:
 signals:
     // A right-click on the chart, at that place of the screen.
     void MenuContextual(const QPoint& global);
+    // The series have other colours: whatever else shows them redraws.
+    void PaletaCambiada();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -159,6 +176,7 @@ private:
     int FColumnasTitulo = 1;
     bool FVista3D = false;
     bool FEscalaLog = false;
+    bool FAccesible = false;
     bool FPendiente = false;
     QElapsedTimer FUltimo;   // since the last redraw began
     qint64 FDuracion = 0;    // how long it took, in ms

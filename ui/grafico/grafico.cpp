@@ -57,32 +57,13 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     FLado->addElement(1, 0, new QCPLayoutElement(FPlot));
     FLado->setRowStretchFactor(0, 0.001);
     FPlot->legend->setVisible(false);
+    // Wide enough for the longest dashes to show whole.
+    FPlot->legend->setIconSize(40, 18);
     FPlot->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
     FTitulo = QStringList{""};
     ColocarTitulo();
 
-    struct TDef { const char* titulo; QColor color; TEstiloPuntero estilo; QColor relleno, contorno; };
-    const TDef puntos[9] = {
-        {"Alg. 1", QColor(255, 0, 0), psCross, QColor(255, 0, 0), QColor(255, 0, 0)},
-        {"Alg. 2", QColor(0, 128, 0), psDiagCross, QColor(0, 128, 0), QColor(0, 128, 0)},
-        {"Alg. 3", QColor(128, 255, 255), psCircle, QColor(0, 255, 255), QColor(0, 0, 160)},
-        {"Alg. 4", QColor(0, 0, 255), psStar, QColor(0, 0, 255), QColor(0, 0, 255)},
-        {"Alg. 5", QColor(255, 255, 255), psRectangle, QColor(255, 255, 255), QColor(0, 0, 0)},
-        {"Alg. 6", QColor(128, 128, 128), psDiamond, QColor(128, 128, 128), QColor(64, 64, 64)},
-        {"Alg. 7", QColor(255, 0, 255), psTriangle, QColor(255, 0, 255), QColor(128, 0, 128)},
-        {"Alg. 8", QColor(0, 128, 128), psRectangle, QColor(0, 128, 128), QColor(0, 64, 64)},
-        {"Alg. 9", QColor(0, 0, 128), psCircle, QColor(0, 0, 128), QColor(0, 0, 64)}};
-    for (int i = 0; i < 9; i++)
-        FSeries.push_back(new TSerie(this, i, true, puntos[i].titulo, puntos[i].color, puntos[i].estilo,
-                                     puntos[i].relleno, puntos[i].contorno));
-    const QColor lineas[11] = {
-        QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 255, 255), QColor(0, 0, 255), QColor(0, 0, 0),
-        QColor(128, 128, 128), QColor(255, 0, 128), QColor(0, 128, 128), QColor(0, 0, 128),
-        QColor(128, 0, 0), QColor(0, 128, 64)};
-    for (int i = 0; i < 11; i++) {
-        const QString titulo = i < 9 ? QString("Media %1").arg(i + 1) : QString("Curva %1").arg(i - 8);
-        FSeries.push_back(new TSerie(this, 9 + i, false, titulo, lineas[i], psRectangle, lineas[i], lineas[i]));
-    }
+    for (int i = 0; i < NumSeries; i++) FSeries.push_back(new TSerie(this, i));
     FLeyendaMarcas = new QCPGraph(FPlot->xAxis, FPlot->yAxis);
     FLeyendaMarcas->setName("Esta ejecución");
     FLeyendaMarcas->setLineStyle(QCPGraph::lsNone);
@@ -202,6 +183,15 @@ void TGrafico::FijarVista3D(bool v)
     FVista3D = v;
     static_cast<QStackedLayout*>(layout())->setCurrentIndex(v ? 1 : 0);
     Redibujar();
+}
+
+void TGrafico::FijarPaleta(bool accesible)
+{
+    if (accesible == FAccesible) return;
+    FAccesible = accesible;
+    for (TSerie* s : FSeries) s->Aplicar();
+    Redibujar();
+    emit PaletaCambiada();
 }
 
 void TGrafico::FijarEscalaLog(bool v)

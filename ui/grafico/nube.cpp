@@ -29,19 +29,23 @@ QCPRange TNube::getValueRange(bool& hay, QCP::SignDomain dominio, const QCPRange
     return e.r;
 }
 
+QCPScatterStyle TNube::EstiloDibujado() const
+{
+    QCPScatterStyle estilo = FEstilo;
+    if (!FTenue) return estilo;
+    // The style's own outline is the one drawn, not the series' pen.
+    QPen contorno = estilo.pen();
+    contorno.setColor(Aclarada(contorno.color()));
+    estilo.setPen(contorno);
+    estilo.setBrush(Aclarada(estilo.brush().color()));
+    return estilo;
+}
+
 void TNube::draw(QCPPainter* pintor)
 {
     auto Proyectar = [this](const QPointF& p) { return this->Proyectar(p); };
-    QPen pluma = mPen;
-    QCPScatterStyle estilo = FEstilo;
-    if (FTenue) {
-        // The style's own outline is the one drawn, not the series' pen.
-        pluma.setColor(Aclarada(pluma.color()));
-        QPen contorno = estilo.pen();
-        contorno.setColor(Aclarada(contorno.color()));
-        estilo.setPen(contorno);
-        estilo.setBrush(Aclarada(estilo.brush().color()));
-    }
+    const QCPScatterStyle estilo = EstiloDibujado();
+    const QPen pluma = estilo.pen();
     if (pintor->modes().testFlag(QCPPainter::pmNoCaching) || pintor->modes().testFlag(QCPPainter::pmVectorized)) {
         // Printing: every pointer drawn as a figure, so that it stays sharp.
         estilo.applyTo(pintor, pluma);

@@ -93,6 +93,9 @@ public:
             }
     }
 
+    // Its pointer as drawn: fainter when the cloud is.
+    QCPScatterStyle EstiloDibujado() const;
+
     // The place of a point inside the axis rectangle; NaN where it cannot be drawn.
     QPointF Proyectar(const QPointF& p) const
     {

@@ -1,6 +1,7 @@
 // The series: a cloud of points or a line, in its own colour and style.
 #include "grafico.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "comun.h"
@@ -8,17 +9,64 @@
 
 namespace {
 
-QCPScatterStyle::ScatterShape Forma(TEstiloPuntero e)
+// How each series is drawn. In the default palette: its colour, and its
+// pointer's fill and outline. In the accessible one, a colour for all three:
+// CARTO's colour-blind safe qualitative set "Safe" (Paul Tol's muted colours
+// and three more), the eight of it that stand out 3:1 against white, and
+// black in place of its grey; the curves in that grey. In both: each point
+// series its own pointer, each line its own dashes (in pen widths; none is
+// solid), so that a page printed in grey still tells them apart.
+struct TAspecto {
+    QColor color, relleno, contorno, accesible;
+    TEstiloPuntero estilo;
+    QVector<qreal> trazo;
+};
+
+const TAspecto Aspectos[TGrafico::NumSeries] = {
+    {QColor(255, 0, 0), QColor(255, 0, 0), QColor(255, 0, 0), QColor(0xCC6677), psCross, {}},
+    {QColor(0, 128, 0), QColor(0, 128, 0), QColor(0, 128, 0), QColor(0x117733), psDiagCross, {}},
+    {QColor(128, 255, 255), QColor(0, 255, 255), QColor(0, 0, 160), QColor(0x6699CC), psCircle, {}},
+    {QColor(0, 0, 255), QColor(0, 0, 255), QColor(0, 0, 255), QColor(0x332288), psStar, {}},
+    {QColor(255, 255, 255), QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 0), psRectangle, {}},
+    {QColor(128, 128, 128), QColor(128, 128, 128), QColor(64, 64, 64), QColor(0x999933), psDiamond, {}},
+    {QColor(255, 0, 255), QColor(255, 0, 255), QColor(128, 0, 128), QColor(0xAA4499), psTriangle, {}},
+    {QColor(0, 128, 128), QColor(0, 128, 128), QColor(0, 64, 64), QColor(0x882255), psDownTriangle, {}},
+    {QColor(0, 0, 128), QColor(0, 0, 128), QColor(0, 0, 64), QColor(0x661100), psLeftTriangle, {}},
+    {QColor(255, 0, 0), {}, {}, QColor(0xCC6677), psRectangle, {}},
+    {QColor(0, 128, 0), {}, {}, QColor(0x117733), psRectangle, {4, 2}},
+    {QColor(0, 255, 255), {}, {}, QColor(0x6699CC), psRectangle, {1, 1.5}},
+    {QColor(0, 0, 255), {}, {}, QColor(0x332288), psRectangle, {6, 1.5, 1, 1.5}},
+    {QColor(0, 0, 0), {}, {}, QColor(0, 0, 0), psRectangle, {6, 1.5, 1, 1.5, 1, 1.5}},
+    {QColor(128, 128, 128), {}, {}, QColor(0x999933), psRectangle, {10, 2.5}},
+    {QColor(255, 0, 128), {}, {}, QColor(0xAA4499), psRectangle, {10, 2, 3, 2}},
+    {QColor(0, 128, 128), {}, {}, QColor(0x882255), psRectangle, {2, 1.5}},
+    {QColor(0, 0, 128), {}, {}, QColor(0x661100), psRectangle, {3, 1.5, 3, 1.5, 1, 1.5}},
+    {QColor(128, 0, 0), {}, {}, QColor(0x888888), psRectangle, {0.5, 1}},
+    {QColor(0, 128, 64), {}, {}, QColor(0x888888), psRectangle, {10, 2, 1, 2, 1, 2}},
+};
+
+// The pointer of a style in its outline and fill: a figure of 7 x 7 pixels
+// (half-size 3), the small dot of 2.
+QCPScatterStyle Puntero(TEstiloPuntero e, const QColor& contorno, const QColor& relleno)
 {
     switch (e) {
-    case psRectangle: return QCPScatterStyle::ssSquare;
-    case psCircle: return QCPScatterStyle::ssCircle;
-    case psTriangle: return QCPScatterStyle::ssTriangle;
-    case psCross: return QCPScatterStyle::ssPlus;
-    case psDiagCross: return QCPScatterStyle::ssCross;
-    case psStar: return QCPScatterStyle::ssStar;
-    case psDiamond: return QCPScatterStyle::ssDiamond;
-    case psSmallDot: default: return QCPScatterStyle::ssDisc;
+    case psLeftTriangle: {
+        // As the library's triangle, turned; drawn at a sixth of the size for each unit.
+        QPainterPath triangulo(QPointF(-2.93, 0));
+        triangulo.lineTo(2.265, -3);
+        triangulo.lineTo(2.265, 3);
+        triangulo.closeSubpath();
+        return QCPScatterStyle(triangulo, QPen(contorno), relleno, 7);
+    }
+    case psRectangle: return QCPScatterStyle(QCPScatterStyle::ssSquare, contorno, relleno, 7);
+    case psCircle: return QCPScatterStyle(QCPScatterStyle::ssCircle, contorno, relleno, 7);
+    case psTriangle: return QCPScatterStyle(QCPScatterStyle::ssTriangle, contorno, relleno, 7);
+    case psDownTriangle: return QCPScatterStyle(QCPScatterStyle::ssTriangleInverted, contorno, relleno, 7);
+    case psCross: return QCPScatterStyle(QCPScatterStyle::ssPlus, contorno, relleno, 7);
+    case psDiagCross: return QCPScatterStyle(QCPScatterStyle::ssCross, contorno, relleno, 7);
+    case psStar: return QCPScatterStyle(QCPScatterStyle::ssStar, contorno, relleno, 7);
+    case psDiamond: return QCPScatterStyle(QCPScatterStyle::ssDiamond, contorno, relleno, 7);
+    case psSmallDot: default: return QCPScatterStyle(QCPScatterStyle::ssDisc, contorno, relleno, 2);
     }
 }
 
@@ -39,34 +87,89 @@ protected:
     }
 };
 
+QString TituloSerie(int indice)
+{
+    if (indice < TGrafico::PrimeraMedia) return QString("Alg. %1").arg(indice + 1);
+    if (indice < TGrafico::PrimeraCurva) return QString("Media %1").arg(indice - TGrafico::PrimeraMedia + 1);
+    return QString("Curva %1").arg(indice - TGrafico::PrimeraCurva + 1);
+}
+
 }  // namespace
 
-TSerie::TSerie(TGrafico* grafico, int indice, bool dePuntos, const QString& titulo, QColor color,
-               TEstiloPuntero estilo, QColor relleno, QColor contorno)
-    : QObject(grafico), FGrafico(grafico), FDePuntos(dePuntos), FTitulo(titulo), FColor(color),
-      FRelleno(relleno), FContorno(contorno), FEstilo(estilo), FEstiloInicial(estilo)
+TSerie::TSerie(TGrafico* grafico, int indice)
+    : QObject(grafico), FGrafico(grafico), FIndice(indice), FDePuntos(indice < TGrafico::PrimeraMedia),
+      FTitulo(TituloSerie(indice)), FEstilo(EstiloInicial())
 {
     setObjectName(QString("Series%1").arg(indice + 1));
     QCustomPlot* plot = grafico->FPlot;
-    if (dePuntos) {
+    if (FDePuntos) {
         FNube = new TNube(plot->xAxis, plot->yAxis);
-        FNube->setPen(QPen(contorno, 1));
         FTrazo = FNube;
-        FijarEstilo(estilo);
     } else {
         FLinea = new TLinea(plot->xAxis, plot->yAxis);
-        FLinea->setPen(QPen(color, 2));
         FTrazo = FLinea;
         FBarras = new QCPErrorBars(plot->xAxis, plot->yAxis);
         FBarras->setDataPlottable(FLinea);
-        FBarras->setPen(QPen(color, 1.5));
         FBarras->setWhiskerWidth(7);
         FBarras->removeFromLegend();
         FBarras->setVisible(false);
     }
-    FTrazo->setName(titulo);
+    Aplicar();
+    FTrazo->setName(FTitulo);
     FTrazo->setVisible(false);
     FTrazo->removeFromLegend();
+}
+
+QColor TSerie::Color() const
+{
+    const TAspecto& a = Aspectos[FIndice];
+    return FGrafico->PaletaAccesible() ? a.accesible : a.color;
+}
+
+TEstiloPuntero TSerie::EstiloInicial() const { return Aspectos[FIndice].estilo; }
+
+void TSerie::Aplicar()
+{
+    const TAspecto& a = Aspectos[FIndice];
+    const bool accesible = FGrafico->PaletaAccesible();
+    if (FNube) {
+        FNube->FEstilo = Puntero(FEstilo, accesible ? a.accesible : a.contorno, accesible ? a.accesible : a.relleno);
+        FNube->setPen(FNube->FEstilo.pen());
+        FNube->FTenue = FTenue;
+        return;
+    }
+    const QColor color = Aclarada(Color(), FTenue);
+    QPen pluma(color, 2);
+    if (!a.trazo.isEmpty()) {
+        pluma.setDashPattern(a.trazo);
+        pluma.setCapStyle(Qt::FlatCap);
+    }
+    FLinea->setPen(pluma);
+    FBarras->setPen(QPen(color, 1.5));
+}
+
+// As the legend draws it: the pointer, or a stretch of the line.
+void TSerie::DibujarIcono(QCPPainter& p, const QRectF& r) const
+{
+    if (FNube) {
+        FNube->FEstilo.applyTo(&p, FNube->pen());
+        FNube->FEstilo.drawShape(&p, r.center());
+        return;
+    }
+    p.setPen(FLinea->pen());
+    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+}
+
+QPixmap TSerie::Muestra(int alto) const
+{
+    const qreal escala = qApp->devicePixelRatio();
+    QPixmap muestra(QSize(2 * alto, alto) * escala);
+    muestra.setDevicePixelRatio(escala);
+    muestra.fill(Qt::transparent);
+    QCPPainter p(&muestra);
+    p.setRenderHint(QPainter::Antialiasing);
+    DibujarIcono(p, QRectF(0, 0, 2 * alto, alto));
+    return muestra;
 }
 
 void TSerie::FijarActiva(bool activa)
@@ -104,15 +207,7 @@ void TSerie::FijarTenue(bool tenue)
 {
     if (FTenue == tenue) return;
     FTenue = tenue;
-    if (FNube) FNube->FTenue = tenue;
-    // A mean line and its whiskers: their pens.
-    auto Aclarar = [tenue](QCPAbstractPlottable* trazo) {
-        QPen pluma = trazo->pen();
-        pluma.setColor(Aclarada(pluma.color(), tenue));
-        trazo->setPen(pluma);
-    };
-    if (FLinea) Aclarar(FLinea);
-    if (FBarras) Aclarar(FBarras);
+    Aplicar();
     FGrafico->Redibujar();
 }
 
@@ -161,7 +256,6 @@ double TSerie::Y(int i) const { return FNube ? FNube->Punto(i).y() : (FLinea->da
 void TSerie::FijarEstilo(TEstiloPuntero estilo)
 {
     FEstilo = estilo;
-    // Pointers of half-size 3: a figure of 7 x 7 pixels; the small dot is 2.
-    if (FNube) FNube->FEstilo = QCPScatterStyle(Forma(estilo), FContorno, FRelleno, estilo == psSmallDot ? 2 : 7);
+    Aplicar();
     FGrafico->Redibujar();
 }

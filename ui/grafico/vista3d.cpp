@@ -83,7 +83,7 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
         if (s->Activa()) activas.push_back(s);
     // The legend names the series as the 2D legend does, frozen ones as such.
     double anchoLeyenda = 0;
-    for (TSerie* s : activas) anchoLeyenda = std::max(anchoLeyenda, 20 + fm.horizontalAdvance(s->FTrazo->name()) + 10);
+    for (TSerie* s : activas) anchoLeyenda = std::max(anchoLeyenda, 46 + fm.horizontalAdvance(s->FTrazo->name()) + 10);
 
     const QRectF area(r.left() + 80, arriba + 10, r.width() - 100 - anchoLeyenda, r.bottom() - arriba - 50);
     const TCamara cam(area);
@@ -153,7 +153,7 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
         if (s->FNube) {
             // The cells the 2D chart drew, not every point: the cost is that
             // of what is shown.
-            const QCPScatterStyle& estilo = s->FNube->FEstilo;
+            const QCPScatterStyle estilo = s->FNube->EstiloDibujado();
             estilo.applyTo(&p, s->FNube->pen());
             TRejilla rejilla(r.toRect(), 1);
             s->FNube->ParaCadaCelda([&](const QPointF& q) {
@@ -168,11 +168,12 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
                 const double u = U(s->X(i)), v = V(s->Y(i));
                 if (Dentro(u, v)) linea << cam.Proyectar(u, v, w);
             }
-            p.setPen(QPen(s->Color(), 2));
+            p.setPen(s->FLinea->pen());
             p.drawPolyline(linea);
             if (linea.size() == 1) {
-                p.setBrush(s->Color());
-                p.drawEllipse(linea[0], 2, 2);
+                p.setPen(s->FLinea->pen().color());
+                p.setBrush(s->FLinea->pen().color());
+                p.drawEllipse(linea[0], 2.5, 2.5);
             }
         }
     }
@@ -182,11 +183,9 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
     double y = area.top();
     const double x = r.right() - anchoLeyenda;
     for (TSerie* s : activas) {
-        p.setPen(QPen(s->Color().darker(130), 1));
-        p.setBrush(s->Color());
-        p.drawRect(QRectF(x, y + 3, 14, fm.height() - 6));
+        s->DibujarIcono(p, QRectF(x, y, 40, fm.height()));
         p.setPen(Qt::black);
-        p.drawText(QPointF(x + 20, y + fm.ascent()), s->FTrazo->name());
+        p.drawText(QPointF(x + 46, y + fm.ascent()), s->FTrazo->name());
         y += fm.height() + 2;
     }
 }
