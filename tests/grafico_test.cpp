@@ -322,6 +322,91 @@ private slots:
         QVERIFY(nuevos > 0);
         QCOMPARE(viejos, 0);
     }
+
+    // From the keyboard: + and − zoom about the middle, the arrows move by a
+    // tenth of the view, on either scale; Home shows everything again. The
+    // rows give where the new ends lie along the old view, 0 at its lower
+    // end and 1 at its upper, in the axis' own scale.
+    void teclado_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("log");
+        QTest::addColumn<QPointF>("x");
+        QTest::addColumn<QPointF>("y");
+        const QPointF quieto(0, 1), ampliado(0.5 - 1 / 3.0, 0.5 + 1 / 3.0), reducido(-0.25, 1.25);
+        for (bool log : {false, true}) {
+            const char* escala = log ? "log" : "lineal";
+            QTest::addRow("+ %s", escala) << int(Qt::Key_Plus) << log << ampliado << ampliado;
+            QTest::addRow("- %s", escala) << int(Qt::Key_Minus) << log << reducido << reducido;
+            QTest::addRow("izquierda %s", escala) << int(Qt::Key_Left) << log << QPointF(-0.1, 0.9) << quieto;
+            QTest::addRow("derecha %s", escala) << int(Qt::Key_Right) << log << QPointF(0.1, 1.1) << quieto;
+            QTest::addRow("arriba %s", escala) << int(Qt::Key_Up) << log << quieto << QPointF(0.1, 1.1);
+            QTest::addRow("abajo %s", escala) << int(Qt::Key_Down) << log << quieto << QPointF(-0.1, 0.9);
+        }
+    }
+
+    void teclado()
+    {
+        QFETCH(int, tecla);
+        QFETCH(bool, log);
+        QFETCH(QPointF, x);
+        QFETCH(QPointF, y);
+        TFijo f;
+        f.Nube(0, {{1000, 100}, {2000, 400}, {3000, 900}});
+        f.g.FijarEscalaLog(log);
+        TAccesoGrafico::Redibujar(f.g);
+        const QCPRange x0 = TAccesoGrafico::X(f.g), y0 = TAccesoGrafico::Y(f.g);
+        auto Donde = [log](const QCPRange& antes, const QCPRange& ahora) {
+            auto F = [&](double v) {
+                return log ? std::log(v / antes.lower) / std::log(antes.upper / antes.lower)
+                           : (v - antes.lower) / antes.size();
+            };
+            return QPointF(F(ahora.lower), F(ahora.upper));
+        };
+        auto Cerca = [](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6; };
+        QTest::keyClick(&f.g, Qt::Key(tecla));
+        QTRY_VERIFY(Cerca(Donde(x0, TAccesoGrafico::X(f.g)), x) && Cerca(Donde(y0, TAccesoGrafico::Y(f.g)), y));
+        QTest::keyClick(&f.g, Qt::Key_Home);
+        QTRY_VERIFY(Cerca(Donde(x0, TAccesoGrafico::X(f.g)), {0, 1}) && Cerca(Donde(y0, TAccesoGrafico::Y(f.g)), {0, 1}));
+    }
+
+    // Keys pressed while the view is still moving add up.
+    void teclasSeguidas()
+    {
+        TFijo f;
+        f.Nube(0, {{1000, 100}, {3000, 900}});
+        TAccesoGrafico::Redibujar(f.g);
+        const QCPRange x0 = TAccesoGrafico::X(f.g);
+        QTest::keyClick(&f.g, Qt::Key_Right);
+        QTest::keyClick(&f.g, Qt::Key_Right);
+        QTRY_VERIFY(std::abs(TAccesoGrafico::X(f.g).lower - (x0.lower + 0.2 * x0.size())) < 1e-6);
+    }
+
+    // A click or Tab gives the chart the keyboard, and a frame around it
+    // shows so.
+    void foco()
+    {
+        QWidget ventana;
+        auto* caja = new QLineEdit(&ventana);
+        auto* g = new TGrafico(&ventana);
+        auto* capas = new QVBoxLayout(&ventana);
+        capas->addWidget(caja);
+        capas->addWidget(g);
+        ventana.resize(600, 400);
+        ventana.show();
+        ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        caja->setFocus();
+        const QColor sinFoco = g->grab().toImage().pixelColor(0, 0);
+        QTest::keyClick(caja, Qt::Key_Tab);
+        QVERIFY(g->hasFocus());
+        QCOMPARE(g->grab().toImage().pixelColor(0, 0), g->palette().color(QPalette::Highlight));
+        caja->setFocus();
+        QCOMPARE(g->grab().toImage().pixelColor(0, 0), sinFoco);
+        QWidget* plot = TAccesoGrafico::Plot(*g);
+        QTest::mouseClick(plot, Qt::LeftButton, {}, plot->rect().center());
+        QVERIFY(g->hasFocus());
+    }
 };
 
 QTEST_MAIN(TPruebaGrafico)

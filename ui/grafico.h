@@ -147,6 +147,10 @@ public:
     void FijarMarcasEjecucion(const std::vector<TMarca>& marcas);
     const std::vector<TMarca>& MarcasEjecucion() const { return FMarcas; }
 
+    // Once it has the keyboard (a click, or Tab), which a frame shows: + and
+    // − zoom in and out, the arrows move the view and Home shows everything,
+    // with the mouse zoom's animation.
+
     // Redraws once the window gets to it, however many changes come before.
     void Redibujar();
 
@@ -159,6 +163,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     friend class TSerie;
@@ -195,5 +201,6 @@ private:
     std::pair<QCPRange, QCPRange> RangosCompletos() const;
     void ZoomRectangulo(const QRect& r);
     void Desampliar();
+    void Mover(double factor, double dx, double dy);
     void Animar(QCPRange x, QCPRange y);
 };

@@ -3,7 +3,9 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QStackedLayout>
 #include <QTimer>
@@ -22,9 +24,12 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
 {
     FPlot = new QCustomPlot(this);
     FPlot->setObjectName("Chart1Plot");
+    FPlot->setFocusPolicy(Qt::NoFocus);  // the chart takes the keyboard
     FVista = new TVista3D(this);
     auto* capas = new QStackedLayout(this);
-    capas->setContentsMargins(0, 0, 0, 0);
+    // Room for the frame that shows the keyboard is here.
+    setContentsMargins(2, 2, 2, 2);
+    setFocusPolicy(Qt::StrongFocus);
     capas->addWidget(FPlot);
     capas->addWidget(FVista);
 
@@ -340,6 +345,47 @@ void TGrafico::Actualizar()
 
 // A drag to the right and down zooms into the rectangle; a drag the other way,
 // or a double click, goes back to the whole view.
+// +, − and the arrows zoom and move the view from where it stands, or is
+// going; Home shows everything again.
+void TGrafico::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: Mover(1 / 1.5, 0, 0); break;
+    case Qt::Key_Minus: Mover(1.5, 0, 0); break;
+    case Qt::Key_Left: Mover(1, -0.1, 0); break;
+    case Qt::Key_Right: Mover(1, 0.1, 0); break;
+    case Qt::Key_Down: Mover(1, 0, -0.1); break;
+    case Qt::Key_Up: Mover(1, 0, 0.1); break;
+    case Qt::Key_Home: Desampliar(); break;
+    default: QWidget::keyPressEvent(evento);
+    }
+}
+
+// The view scaled about its middle by factor and moved by a fraction of its
+// span along each axis, in the axes' own scale.
+void TGrafico::Mover(double factor, double dx, double dy)
+{
+    // One still under way ends where it was going: keys pressed in a row add up.
+    if (FAnimacion) FAnimacion->setCurrentTime(FAnimacion->duration());
+    auto Nuevo = [this, factor](const QCPRange& r, double paso) {
+        auto Escala = [this](double v) { return FEscalaLog ? std::log10(v) : v; };
+        auto Valor = [this](double e) { return FEscalaLog ? std::pow(10, e) : e; };
+        const double a = Escala(r.lower), b = Escala(r.upper);
+        const double centro = (a + b) / 2 + paso * (b - a), medio = (b - a) / 2 * factor;
+        return QCPRange(Valor(centro - medio), Valor(centro + medio));
+    };
+    FZoom = true;
+    Animar(Nuevo(FPlot->xAxis->range(), dx), Nuevo(FPlot->yAxis->range(), dy));
+}
+
+// A frame around the chart while it has the keyboard: the margin around
+// the plot, the one place left to paint.
+void TGrafico::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), hasFocus() ? palette().color(QPalette::Highlight) : ColorPanel);
+}
+
 void TGrafico::ZoomRectangulo(const QRect& r)
 {
     if (r.width() < 0 || r.height() < 0) {
@@ -378,6 +424,7 @@ void TGrafico::Animar(QCPRange x1, QCPRange y1)
         FPlot->xAxis->setRange(Mezcla(x0, x1));
         FPlot->yAxis->setRange(Mezcla(y0, y1));
         FPlot->replot();
+        if (FVista3D) FVista->update();
     });
     connect(FAnimacion, &QVariantAnimation::finished, this, [this] {
         FAnimacion->deleteLater();
