@@ -97,6 +97,20 @@ void Redibujo(benchmark::State& estado)
     for (auto _ : estado) TAccesoGrafico::Redibujar(g);
 }
 
+// The same at 10^5 points under nine title lines of the given length: a
+// title is laid out when it changes, not at each redraw.
+void RedibujoConTitulo(benchmark::State& estado)
+{
+    const TDocumento d = Documento(100000);
+    TGrafico g;
+    g.resize(1200, 700);
+    g.show();
+    Mostrar(g, d);
+    g.FijarTitulo(QStringList(9, QString(estado.range(0), 'x')));
+    TAccesoGrafico::Redibujar(g);
+    for (auto _ : estado) TAccesoGrafico::Redibujar(g);
+}
+
 // What a document holds per point: everything it allocated, over its points.
 void MemoriaPorPunto(benchmark::State& estado)
 {
@@ -363,6 +377,7 @@ void HuecoDeRecuperacion(benchmark::State& estado)
 
 BENCHMARK(HuecoDeRepintado)->Arg(0)->Arg(13)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Redibujo)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedibujoConTitulo)->Arg(40)->Arg(500)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoriaPorPunto)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(AgregarIteracion)->Unit(benchmark::kMillisecond);
 BENCHMARK(GuardarYAbrir)->Iterations(2)->Unit(benchmark::kSecond);

@@ -194,7 +194,9 @@ private slots:
         w.v->ActCopiarDatos->trigger();
         QVERIFY(Esperar(w));
         QVERIFY(QGuiApplication::clipboard()->text().contains("Ordenación Selección\tComparaciones\tOrdenado\tpunto\t30\t435\n"));
-        // The image handed in says it too.
+        // The image handed in says it too, the chart's on screen.
+        w.v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.v));
         QTemporaryDir dir;
         RespuestaArchivo = [&] { return dir.filePath("grafico.svg"); };
         w.v->ActGuardarImagen->trigger();

@@ -1,4 +1,6 @@
 // The chart on its own, without the main window.
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 #include <qcustomplot.h>
@@ -6,6 +8,7 @@
 #include "grafico.h"
 #include "numeros.h"
 #include "vision.h"
+#include "grafico/titulo.h"
 #include "grafico/vista3d.h"
 
 // The chart's insides.
@@ -13,6 +16,7 @@ struct TAccesoGrafico {
     static QCustomPlot* Plot(TGrafico& g) { return g.FPlot; }
     static TVista3D* Vista(TGrafico& g) { return g.FVista; }
     static void Redibujar(TGrafico& g) { g.Actualizar(); }
+    static constexpr int LargoPista = TGrafico::LargoPista;
     static QString Pista(TGrafico& g, const QPoint& lugar) { return g.Pista(lugar); }
     // Where a value is drawn, in the plot's pixels.
     static QPoint Lugar(TGrafico& g, double x, double y)
@@ -22,6 +26,8 @@ struct TAccesoGrafico {
     static QCPRange X(TGrafico& g) { return g.FPlot->xAxis->range(); }
     static QCPRange Y(TGrafico& g) { return g.FPlot->yAxis->range(); }
     static QImage Imagen(TGrafico& g) { return g.FPlot->grab().toImage(); }
+    static QRect Ejes(TGrafico& g) { return g.FPlot->axisRect()->outerRect(); }
+    static QRect Titulo(TGrafico& g) { return g.FLineasTitulo->outerRect(); }
 };
 
 namespace {
@@ -406,6 +412,74 @@ private slots:
         QWidget* plot = TAccesoGrafico::Plot(*g);
         QTest::mouseClick(plot, Qt::LeftButton, {}, plot->rect().center());
         QVERIFY(g->hasFocus());
+    }
+
+    // Descriptions may come from a file: the hover text shows them as
+    // written, markup and all, and no more than its limit of them.
+    void pistaComoTexto()
+    {
+        TFijo f;
+        f.Nube(0, {{1000, 100}, {2000, 200}});
+        TAccesoGrafico::Redibujar(f.g);
+        QWidget* plot = TAccesoGrafico::Plot(f.g);
+        const QPoint lugar = TAccesoGrafico::Lugar(f.g, 2000, 200);
+        auto Mostrada = [&] {
+            QHelpEvent ayuda(QEvent::ToolTip, lugar, plot->mapToGlobal(lugar));
+            QApplication::sendEvent(plot, &ayuda);
+            const QString texto = QToolTip::text();
+            QToolTip::hideText();
+            return Qt::mightBeRichText(texto) ? QTextDocumentFragment::fromHtml(texto).toPlainText() : texto;
+        };
+        const QString cola = QString(" — N = %1: %2").arg(TextoAgrupado(2000), TextoValor(200));
+        for (const QString& descripcion : {QString("<img src=\"x.png\">Alg. 1"), QString("Alg. 1 &lt; 2  <b>b</b>"),
+                                           QString("Alg. 1: Inserción [Comp PA]")}) {
+            f.g.Serie(0)->FijarDescripcion(descripcion);
+            QCOMPARE(Mostrada(), descripcion + cola);
+        }
+        f.g.Serie(0)->FijarDescripcion(QString(5000, 'x'));
+        QCOMPARE(Mostrada(), QString(TAccesoGrafico::LargoPista - 1, 'x') + "…" + cola);
+    }
+
+    // A title line, however long, is cut short to the chart's width: it
+    // widens nothing and takes no more room than a short one.
+    void tituloLargo()
+    {
+        TFijo f;
+        f.Nube(0, {{1000, 100}, {2000, 200}});
+        f.g.FijarTitulo({"Alg. 1: corto", "Alg. 2: corto"});
+        TAccesoGrafico::Redibujar(f.g);
+        const QRect ejes = TAccesoGrafico::Ejes(f.g), titulo = TAccesoGrafico::Titulo(f.g);
+        f.g.FijarTitulo({"Alg. 1: " + QString(100000, 'x'), "Alg. 2: corto"});
+        TAccesoGrafico::Redibujar(f.g);
+        QCOMPARE(TAccesoGrafico::Ejes(f.g), ejes);
+        QCOMPARE(TAccesoGrafico::Titulo(f.g), titulo);
+    }
+
+    // Title lines are drawn as plain text on one line each: markup shows as
+    // written, a line break as a space.
+    void tituloComoTexto()
+    {
+        QCustomPlot plot;
+        TTitulo titulo(&plot);
+        const QFont fuente;
+        const QString marcado = "<b>negrita</b><img src=\"x.png\">";
+        auto Dibujado = [&](const QStringList& lineas) {
+            titulo.Colocar(lineas, fuente, 2000, 500);
+            QImage imagen(1000, 100, QImage::Format_ARGB32);
+            imagen.fill(Qt::white);
+            QPainter p(&imagen);
+            return std::make_pair(imagen, titulo.Dibujar(p, QRectF(0, 0, 1000, 100)));
+        };
+        const auto [imagen, alto] = Dibujado({marcado});
+        int izquierda = imagen.width(), derecha = 0;
+        for (int y = 0; y < imagen.height(); y++)
+            for (int x = 0; x < imagen.width(); x++)
+                if (imagen.pixelColor(x, y) != Qt::white) {
+                    izquierda = std::min(izquierda, x);
+                    derecha = std::max(derecha, x);
+                }
+        QVERIFY(derecha - izquierda >= 0.9 * QFontMetrics(fuente).horizontalAdvance(marcado));
+        QCOMPARE(Dibujado({"una\ndos\r\ttres"}).second, alto);
     }
 };
 

@@ -25,6 +25,7 @@ class QPainter;
 class QPrinter;
 class TGrafico;
 class TNube;
+class TTitulo;
 class TVista3D;
 
 enum TEstiloPuntero {
@@ -171,15 +172,16 @@ private:
     friend class TVista3D;
     friend struct TAccesoGrafico;
     static constexpr int IntervaloMs = 80;
+    // The most of a series' description that the hover text shows.
+    static constexpr int LargoPista = 200;
     QCustomPlot* FPlot;
     TVista3D* FVista;
     std::vector<TSerie*> FSeries;
     QStringList FTitulo;
-    QCPLayoutGrid* FTitulos;  // one or two columns of title lines
+    QCPLayoutGrid* FTitulos;  // the row of the title lines
+    TTitulo* FLineasTitulo;
     QCPLayoutGrid* FCuerpo;   // the axes and the legend beside them
     QCPLayoutGrid* FLado;     // the legend's column
-    QFont FFuenteTitulo;
-    int FColumnasTitulo = 1;
     bool FVista3D = false;
     bool FEscalaLog = false;
     bool FAccesible = false;

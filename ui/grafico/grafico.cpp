@@ -18,6 +18,7 @@
 #include "marcas.h"
 #include "nube.h"
 #include "numeros.h"
+#include "titulo.h"
 #include "vista3d.h"
 
 TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
@@ -50,6 +51,8 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     FPlot->plotLayout()->simplify();
     FTitulos = new QCPLayoutGrid;
     FPlot->plotLayout()->addElement(0, 0, FTitulos);
+    FLineasTitulo = new TTitulo(FPlot);
+    FTitulos->addElement(0, 0, FLineasTitulo);
     FCuerpo = new QCPLayoutGrid;
     FPlot->plotLayout()->addElement(1, 0, FCuerpo);
     FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
@@ -119,39 +122,9 @@ void TGrafico::FijarTitulo(const QStringList& lineas)
     Redibujar();
 }
 
-// The title lines take at most a quarter of the chart's height: in a smaller
-// font when they need to, and in two columns when there are many.
-void TGrafico::ColocarTitulo()
-{
-    const int lineas = static_cast<int>(FTitulo.size());
-    const int alto = height() / 4, ancho = width() - 16;
-    auto Cabe = [&](const QFont& f, int columnas) {
-        const QFontMetrics fm(f);
-        int mayor = 0;
-        for (const QString& l : FTitulo) mayor = std::max(mayor, fm.horizontalAdvance(l));
-        return (lineas + columnas - 1) / columnas * fm.lineSpacing() <= alto && mayor * columnas <= ancho;
-    };
-    auto Elegir = [&] {
-        // One column down to 7 points, then two down to 6.
-        for (int columnas = 1; columnas <= std::min(2, lineas); columnas++)
-            for (qreal puntos = font().pointSizeF(); puntos >= 8 - columnas; puntos -= 0.5) {
-                QFont f = font();
-                f.setPointSizeF(puntos);
-                if (Cabe(f, columnas)) return std::make_pair(f, columnas);
-            }
-        QFont f = font();
-        f.setPointSizeF(6);
-        return std::make_pair(f, std::min(2, std::max(lineas, 1)));
-    };
-    std::tie(FFuenteTitulo, FColumnasTitulo) = Elegir();
-    FTitulos->clear();
-    const int filas = (lineas + FColumnasTitulo - 1) / FColumnasTitulo;
-    for (int c = 0; c < FColumnasTitulo; c++) {
-        auto* texto = new QCPTextElement(FPlot, FTitulo.mid(c * filas, filas).join('\n'), FFuenteTitulo);
-        texto->setTextFlags(FColumnasTitulo == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        FTitulos->addElement(0, c, texto);
-    }
-}
+// The title lines take at most a quarter of the chart's height, and no more
+// than its width.
+void TGrafico::ColocarTitulo() { FLineasTitulo->Colocar(FTitulo, font(), width() - 16, height() / 4); }
 
 void TGrafico::resizeEvent(QResizeEvent* evento)
 {
@@ -226,7 +199,11 @@ bool TGrafico::eventFilter(QObject* objeto, QEvent* evento)
     const auto* ayuda = static_cast<QHelpEvent*>(evento);
     const QString texto = Pista(ayuda->pos());
     if (texto.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(ayuda->globalPos(), texto, FPlot);
+    // A tool tip whose first line looks like markup is taken for rich text:
+    // such a text goes escaped, to be shown as it is.
+    else QToolTip::showText(ayuda->globalPos(),
+                            Qt::mightBeRichText(texto) ? "<p style='white-space:pre-wrap'>" + texto.toHtmlEscaped() + "</p>" : texto,
+                            FPlot);
     return true;
 }
 
@@ -274,6 +251,7 @@ QString TGrafico::Pista(const QPoint& lugar) const
         Proponer(QPointF(FPlot->xAxis->coordToPixel(m.x), FPlot->yAxis->coordToPixel(m.y)),
                  "Esta ejecución, " + m.descripcion, QPointF(m.x, m.y));
     if (mejor.isEmpty()) return {};
+    if (mejor.size() > LargoPista) mejor = mejor.left(LargoPista - 1) + "…";
     return QString("%1 — N = %2: %3").arg(mejor, TextoAgrupado(punto.x()), TextoValor(punto.y()));
 }
 

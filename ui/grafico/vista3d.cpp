@@ -5,6 +5,7 @@
 
 #include "grafico.h"
 #include "nube.h"
+#include "titulo.h"
 
 TVista3D::TVista3D(TGrafico* grafico) : QWidget(grafico), FGrafico(grafico) {}
 
@@ -62,19 +63,8 @@ void TVista3D::Pintar(QCPPainter& p, const QRectF& r, const QColor& fondo)
     p.fillRect(r, fondo);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // The title lines as the 2D chart sets them: their font and columns.
-    p.setFont(FGrafico->FFuenteTitulo);
-    const QFontMetricsF ft(p.font());
-    const int columnas = FGrafico->FColumnasTitulo;
-    const int filas = (static_cast<int>(FGrafico->FTitulo.size()) + columnas - 1) / columnas;
-    p.setPen(Qt::black);
-    for (int k = 0; k < FGrafico->FTitulo.size(); k++) {
-        const int c = k / filas, f = k % filas;
-        const QRectF sitio(r.left() + c * r.width() / columnas, r.top() + 6 + f * ft.lineSpacing(), r.width() / columnas,
-                           ft.height());
-        p.drawText(sitio, (columnas == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, FGrafico->FTitulo[k]);
-    }
-    const double arriba = r.top() + 6 + filas * ft.lineSpacing();
+    // The title lines as the 2D chart lays them out.
+    const double arriba = r.top() + 6 + FGrafico->FLineasTitulo->Dibujar(p, QRectF(r.left() + 8, r.top() + 6, r.width() - 16, 0));
     p.setFont(FGrafico->font());
     const QFontMetricsF fm(p.font());
 
