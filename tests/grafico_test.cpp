@@ -1,4 +1,5 @@
 // The chart on its own, without the main window.
+#include <QAccessible>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtTest>
@@ -480,6 +481,17 @@ private slots:
                 }
         QVERIFY(derecha - izquierda >= 0.9 * QFontMetrics(fuente).horizontalAdvance(marcado));
         QCOMPARE(Dibujado({"una\ndos\r\ttres"}).second, alto);
+    }
+
+    // A screen reader finds the chart by its name and reads the summary the
+    // window gives it.
+    void lectorDePantalla()
+    {
+        TGrafico g;
+        QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(&g);
+        QCOMPARE(accesible->text(QAccessible::Name), QString("Gráfico"));
+        g.FijarResumen("Alg. 1: Ordenación Inserción, comparaciones, 3 iteraciones, ley n²");
+        QCOMPARE(accesible->text(QAccessible::Description), QString("Alg. 1: Ordenación Inserción, comparaciones, 3 iteraciones, ley n²"));
     }
 };
 

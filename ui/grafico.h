@@ -131,6 +131,10 @@ public:
     bool PaletaAccesible() const { return FAccesible; }
     void FijarPaleta(bool accesible);
 
+    // What the chart shows, in words, for a screen reader: the accessible
+    // description of the chart, whose accessible name is "Gráfico".
+    void FijarResumen(const QString& resumen) { setAccessibleDescription(resumen); }
+
     // The chart as shown, on a white page that it fills.
     void Imprimir(QPrinter& impresora);
     // The chart as shown, at its size on screen, as a PNG (at twice the

@@ -31,6 +31,7 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     // Room for the frame that shows the keyboard is here.
     setContentsMargins(2, 2, 2, 2);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName("Gráfico");
     capas->addWidget(FPlot);
     capas->addWidget(FVista);
 
