@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 #include <utility>
@@ -152,10 +153,6 @@ public:
     void FijarMarcasEjecucion(const std::vector<TMarca>& marcas);
     const std::vector<TMarca>& MarcasEjecucion() const { return FMarcas; }
 
-    // Once it has the keyboard (a click, or Tab), which a frame shows: + and
-    // − zoom in and out, the arrows move the view and Home shows everything,
-    // with the mouse zoom's animation.
-
     // Redraws once the window gets to it, however many changes come before.
     void Redibujar();
 
@@ -168,6 +165,9 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    // Once it has the keyboard (a click, or Tab), which a frame shows: + and
+    // − zoom in and out, the arrows move the view and Home shows everything,
+    // with the mouse zoom's animation.
     void keyPressEvent(QKeyEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 

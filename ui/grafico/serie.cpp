@@ -14,7 +14,7 @@ namespace {
 // CARTO's colour-blind safe qualitative set "Safe" (Paul Tol's muted colours
 // and three more), the eight of it that stand out 3:1 against white, and
 // black in place of its grey; the curves in that grey. In both: each point
-// series its own pointer, each line its own dashes (in pen widths; none is
+// series its own pointer, each line its own dashes (in pen widths; none:
 // solid), so that a page printed in grey still tells them apart.
 struct TAspecto {
     QColor color, relleno, contorno, accesible;
@@ -45,29 +45,36 @@ const TAspecto Aspectos[TGrafico::NumSeries] = {
     {QColor(0, 128, 64), {}, {}, QColor(0x888888), psRectangle, {10, 2, 1, 2, 1, 2}},
 };
 
+QCPScatterStyle::ScatterShape Forma(TEstiloPuntero e)
+{
+    switch (e) {
+    case psRectangle: return QCPScatterStyle::ssSquare;
+    case psCircle: return QCPScatterStyle::ssCircle;
+    case psTriangle: return QCPScatterStyle::ssTriangle;
+    case psDownTriangle: return QCPScatterStyle::ssTriangleInverted;
+    case psCross: return QCPScatterStyle::ssPlus;
+    case psDiagCross: return QCPScatterStyle::ssCross;
+    case psStar: return QCPScatterStyle::ssStar;
+    case psDiamond: return QCPScatterStyle::ssDiamond;
+    case psLeftTriangle: return QCPScatterStyle::ssCustom;
+    case psSmallDot: default: return QCPScatterStyle::ssDisc;
+    }
+}
+
 // The pointer of a style in its outline and fill: a figure of 7 x 7 pixels
 // (half-size 3), the small dot of 2.
 QCPScatterStyle Puntero(TEstiloPuntero e, const QColor& contorno, const QColor& relleno)
 {
-    switch (e) {
-    case psLeftTriangle: {
-        // As the library's triangle, turned; drawn at a sixth of the size for each unit.
+    QCPScatterStyle puntero(Forma(e), contorno, relleno, e == psSmallDot ? 2 : 7);
+    if (e == psLeftTriangle) {
+        // The library's triangle turned, in units of a sixth of the size.
         QPainterPath triangulo(QPointF(-2.93, 0));
         triangulo.lineTo(2.265, -3);
         triangulo.lineTo(2.265, 3);
         triangulo.closeSubpath();
-        return QCPScatterStyle(triangulo, QPen(contorno), relleno, 7);
+        puntero.setCustomPath(triangulo);
     }
-    case psRectangle: return QCPScatterStyle(QCPScatterStyle::ssSquare, contorno, relleno, 7);
-    case psCircle: return QCPScatterStyle(QCPScatterStyle::ssCircle, contorno, relleno, 7);
-    case psTriangle: return QCPScatterStyle(QCPScatterStyle::ssTriangle, contorno, relleno, 7);
-    case psDownTriangle: return QCPScatterStyle(QCPScatterStyle::ssTriangleInverted, contorno, relleno, 7);
-    case psCross: return QCPScatterStyle(QCPScatterStyle::ssPlus, contorno, relleno, 7);
-    case psDiagCross: return QCPScatterStyle(QCPScatterStyle::ssCross, contorno, relleno, 7);
-    case psStar: return QCPScatterStyle(QCPScatterStyle::ssStar, contorno, relleno, 7);
-    case psDiamond: return QCPScatterStyle(QCPScatterStyle::ssDiamond, contorno, relleno, 7);
-    case psSmallDot: default: return QCPScatterStyle(QCPScatterStyle::ssDisc, contorno, relleno, 2);
-    }
+    return puntero;
 }
 
 // A mean or curve line. On logarithmic axes the points at 0 or below leave a
