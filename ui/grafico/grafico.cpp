@@ -28,12 +28,12 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     FPlot->setFocusPolicy(Qt::NoFocus);  // the chart takes the keyboard
     FVista = new TVista3D(this);
     auto* capas = new QStackedLayout(this);
-    // Room for the frame that shows the keyboard is here.
+    capas->addWidget(FPlot);
+    capas->addWidget(FVista);
+    // Around them, room for the frame that shows the chart has the keyboard.
     setContentsMargins(2, 2, 2, 2);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName("Gráfico");
-    capas->addWidget(FPlot);
-    capas->addWidget(FVista);
 
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
