@@ -1,6 +1,7 @@
 #include "tabla.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <string_view>
 
@@ -51,6 +52,17 @@ void TLineas::Campo(const std::string& c, bool texto)
     FBuffer += '"';
 }
 
+namespace {
+
+// A mean of counts with two decimals at most, as the counts have none; a
+// mean of times with the digits the times were measured with.
+std::string TextoMedia(const TSerieDoc& serie, double media, char decimal)
+{
+    return TextoNumero(serie.medidoCon.medida == mTiempo ? media : std::round(media * 100) / 100, decimal);
+}
+
+}  // namespace
+
 std::int64_t FilasTabla(const TTabla& t)
 {
     std::int64_t filas = 0;
@@ -87,7 +99,7 @@ bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance
         for (std::size_t j = 0; j < serie.estad.size(); j++) {
             if (serie.estad[j].cuenta == 0) continue;
             l.Linea({nombre, alg, medida, ini, "media"},
-                    {std::to_string(serie.medidoCon.tams[j]), TextoNumero(serie.estad[j].Media(), t.decimal)});
+                    {std::to_string(serie.medidoCon.tams[j]), TextoMedia(serie, serie.estad[j].Media(), t.decimal)});
             if (!Seguir()) return false;
         }
     }
@@ -104,6 +116,7 @@ bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida)
     const int numSeries = t.doc.FNumCong + t.doc.FNumSel;
     // For each size measured, the statistics of each series there.
     std::map<std::int32_t, std::vector<const TEstadistica*>> filas;
+    auto Media = [&](int s, const TEstadistica* e) { return e ? TextoMedia(t.doc.FSeries[s], e->Media(), t.decimal) : ""; };
     for (int s = 0; s < numSeries; s++) {
         const TSerieDoc& serie = t.doc.FSeries[s];
         for (std::size_t j = 0; j < serie.estad.size(); j++) {
@@ -125,8 +138,9 @@ bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida)
     l.Linea(cabecera);
     for (const auto& [n, estad] : filas) {
         std::vector<std::string> campos{std::to_string(n)};
-        for (const TEstadistica* e : estad) {
-            campos.push_back(e ? TextoNumero(e->Media(), t.decimal) : "");
+        for (int s = 0; s < numSeries; s++) {
+            const TEstadistica* e = estad[s];
+            campos.push_back(Media(s, e));
             if (!t.minMax) continue;
             campos.push_back(e ? TextoNumero(e->min, t.decimal) : "");
             campos.push_back(e ? TextoNumero(e->max, t.decimal) : "");

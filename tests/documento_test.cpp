@@ -530,6 +530,21 @@ TEST(Tabla, Medias)
     texto.clear();
     ASSERT_TRUE(EscribirTablaMedias({d, true, '\t', '.'}, salida));
     EXPECT_EQ(texto.substr(texto.find('\n') + 1), "5\t\t\t\t7\t7\t7\n10\t10\t9\t11\t\t\t\n20\t30.5\t30.5\t30.5\t\t\t\n");
+    // A mean of counts with two decimals at most; one of times as measured.
+    for (double y : {3270.0, 3271.0}) {
+        const TPunto q{y, 5, 0};
+        d.Viva(1).puntos.push_back(q);
+        d.Viva(1).estad[0].Contar(q);
+    }
+    texto.clear();
+    ASSERT_TRUE(EscribirTablaMedias({d, false, ';', ','}, salida));
+    EXPECT_NE(texto.find("\n5;;2182,67\n"), std::string::npos) << texto;  // 6548 / 3
+    d.Viva(1).medidoCon.medida = mTiempo;
+    d.Viva(1).estad[0] = {};
+    for (double y : {1.0, 1.0, 2.0}) d.Viva(1).estad[0].Contar({y, 5, 0});
+    texto.clear();
+    ASSERT_TRUE(EscribirTablaMedias({d, false, ';', ','}, salida));
+    EXPECT_NE(texto.find("\n5;;1,3333333333333333\n"), std::string::npos) << texto;
 }
 
 // A title or name that a spreadsheet would run as a formula goes to the CSV

@@ -57,8 +57,11 @@ class TPruebaMono : public QObject {
         for (int s = 0; s < vivos; s++) {
             const TSerieDoc& serie = w.a.Doc().FSeries[s];
             TSerie* media = v->Chart1->Serie(TGrafico::SerieMedia(s));
-            QCOMPARE(media->NumPuntos(), int(serie.medidoCon.tams.size()));
-            for (int j = 0; j < media->NumPuntos(); j++) QCOMPARE(media->X(j), double(serie.medidoCon.tams[j]));
+            QList<double> medidos;
+            for (std::size_t j = 0; j < serie.estad.size(); j++)
+                if (serie.estad[j].cuenta > 0) medidos << serie.medidoCon.tams[j];
+            QCOMPARE(media->NumPuntos(), int(medidos.size()));
+            for (int j = 0; j < media->NumPuntos(); j++) QCOMPARE(media->X(j), medidos[j]);
             QCOMPARE(v->Chart1->Serie(s)->NumPuntos(), int(serie.puntos.size()));
         }
         for (int s = 0; s < TGrafico::NumSeries; s++) {

@@ -282,8 +282,7 @@ private slots:
         Marcar(w.v, 6, false);
         QCOMPARE(w.a.Iteracion(), 0);
         QCOMPARE(puntos->NumPuntos(), 0);
-        QCOMPARE(media->NumPuntos(), 3);
-        QCOMPARE(media->Y(2), 0.0);
+        QCOMPARE(media->NumPuntos(), 0);  // no mean where nothing was measured
         QCOMPARE(w.a.Min(1)[0], 1e20);
         QVERIFY(!w.v->Chart1->Serie(1)->Activa());
     }

@@ -113,6 +113,9 @@ int TDlgLeyes::DesdeN() const { return spnDesdeN->value(); }
 
 void TDlgLeyes::Rellenar()
 {
+    bool predicciones = false;
+    for (const TSerieMedias& s : FSeries) predicciones = predicciones || s.prediccion.Hecha();
+    tabLeyes->setColumnHidden(ColPrediccion, !predicciones);
     tabLeyes->setRowCount(static_cast<int>(FSeries.size()));
     for (int f = 0; f < static_cast<int>(FSeries.size()); f++) Fila(f, FSeries[f]);
     Medir();

@@ -107,8 +107,8 @@ void TPresentador::Puntos()
     }
 }
 
-// The mean line of series s: the mean of each size of its list, at the
-// nominal size; 0 where nothing was measured.
+// The mean line of series s: the mean of each size of its list measured, at
+// the nominal size; where nothing was measured it has no point.
 void TPresentador::Media(int s)
 {
     const TDocumento& d = FSesion.Documento();
@@ -117,11 +117,11 @@ void TPresentador::Media(int s)
     if (s < d.FNumCong + d.FNumSel)
         for (std::size_t j = 0; j < serie.estad.size(); j++) {
             const TEstadistica& e = serie.estad[j];
+            if (e.cuenta == 0) continue;
             x.push_back(serie.medidoCon.tams[j]);
             y.push_back(e.Media());
-            // Where nothing was measured there is no spread to show.
-            min.push_back(e.cuenta > 0 ? e.min : 0);
-            max.push_back(e.cuenta > 0 ? e.max : 0);
+            min.push_back(e.min);
+            max.push_back(e.max);
         }
     TSerie* media = FGrafico->Serie(TGrafico::SerieMedia(s));
     media->FijarLinea(x, y);
