@@ -35,6 +35,8 @@ std::string NombreAlgoritmo(int a)
     return nombre;
 }
 
+std::string NombreMedida(int m) { return NombresMedida.at(m); }
+
 std::string TextoReal(double v, int decimales, char decimal)
 {
     char texto[400];

@@ -15,6 +15,8 @@ extern const std::array<const char*, 6> NombresMedida;
 extern const std::array<const char*, 6> NombresInicializacion;
 
 std::string NombreAlgoritmo(int a);
+// "Comparaciones": the entry m of the measure list.
+std::string NombreMedida(int m);
 
 // Like "%.<decimales>f".
 std::string TextoReal(double v, int decimales, char decimal);

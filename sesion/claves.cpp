@@ -10,6 +10,8 @@ const char* Nombre(TClave clave)
     case TClave::Recientes: return "recientes";
     case TClave::Geometria: return "ventana/geometria";
     case TClave::EstadoVentana: return "ventana/estado";
+    case TClave::PaletaAccesible: return "vista/paletaAccesible";
+    case TClave::Idioma: return "idioma";
     }
     return "";
 }

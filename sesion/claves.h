@@ -8,6 +8,8 @@ enum class TClave {
     Recientes,         // the experiments opened or saved last, newest first
     Geometria,         // the main window's size and place
     EstadoVentana,     // its docks and bars
+    PaletaAccesible,   // the series in the colours every eye tells apart
+    Idioma,            // "es" or "en"
 };
 
 QVariant LeerAjuste(TClave clave, const QVariant& defecto = {});

@@ -185,7 +185,7 @@ private slots:
         for (int s = 0; s < TGrafico::NumSeries; s++) QVERIFY(!v->Chart1->Serie(s)->Activa());
         QCOMPARE(v->ActPaso->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(v->ActOpcIni->shortcut(), QKeySequence(Qt::Key_F10));
-        QCOMPARE(v->ActEjecutar->toolTip(), QString("Ejecutar algoritmo(s)"));
+        QCOMPARE(v->ActEjecutar->toolTip(), QString("Ejecutar algoritmo(s) (F3)"));
         QCOMPARE(v->ActCongelar->text(), QString("Congelar gráficos"));
         QCOMPARE(v->ActPaso->property("Categoria").toString(), QString("Animacion"));
         for (const char* nombre : {"ToolBar1", "lisAlgs", "lisMedida", "Label3", "StatusBar1", "Chart1",
@@ -803,7 +803,7 @@ private slots:
     {
         TVentanas w;
         QCOMPARE(w.v->ActAyuda->shortcut(), QKeySequence(Qt::Key_F1));
-        w.v->Ayuda1->trigger();
+        w.v->ActAyuda->trigger();
         auto* ayuda = w.v->findChild<TDlgAyuda*>();
         QVERIFY(ayuda && ayuda->isVisible());
         const QString guia = ayuda->txtGuia->toPlainText();

@@ -1,10 +1,13 @@
-// The window's commands, its tool bar, the chart's menu and the status bar,
-// with their names, texts, images and keys; and the window's size.
+// The window's commands, its menu bar, tool bar, the chart's menu and the
+// status bar, with their names, images and keys; their texts, in the language
+// in use; and the window's size.
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -25,121 +28,121 @@ QIcon Imagen(int i)
 
 }  // namespace
 
-QAction* TVentPpal::CrearAccion(const char* nombre, const QString& titulo, const QString& categoria,
-                                const QString& pista, int imagen)
+QAction* TVentPpal::CrearAccion(const char* nombre, const QString& categoria, int imagen, QKeySequence tecla)
 {
-    auto* a = new QAction(imagen >= 0 ? Imagen(imagen) : QIcon(), titulo, this);
+    auto* a = new QAction(imagen >= 0 ? Imagen(imagen) : QIcon(), {}, this);
     a->setObjectName(nombre);
-    a->setToolTip(pista);
-    a->setStatusTip(pista);
     a->setProperty("Categoria", categoria);
     a->setProperty("Imagen", imagen);
+    a->setShortcut(tecla);
     return a;
 }
 
 void TVentPpal::CrearAcciones()
 {
-    ActImprimir = CrearAccion("ActImprimir", "&Imprimir…", "Principal", "Imprimir gráfico", 13);
-    ActPaso = CrearAccion("ActPaso", "Paso a paso", "Animacion", "Ejecutar una iteración", 10);
-    ActEjecutar = CrearAccion("ActEjecutar", "&Ejecutar", "Animacion", "Ejecutar algoritmo(s)", 0);
-    ActPausar = CrearAccion("ActPausar", "&Pausar", "Animacion", "Pausar ejecución", 1);
-    ActDetener = CrearAccion("ActDetener", "Detener", "Animacion", "Detener ejecución", 2);
-    ActCongelar = CrearAccion("ActCongelar", "Congelar gráficos", "Congelación", "Congelar gráficos actuales", 9);
-    ActDescongelar = CrearAccion("ActDescongelar", "Descongelar", "Congelación", "Suprimir gráficos congelados", 12);
-    ActOpcIni = CrearAccion("ActOpcIni", "Inicialización…", "Opciones", "Opciones de inicialización del vector", 5);
-    ActOpcPtos = CrearAccion("ActOpcPtos", "Tamaños de medida…", "Opciones", "Distribución de los tamaños", 6);
-    ActNube = CrearAccion("ActNube", "Nube de puntos", "Opciones", "Nube de puntos sí/no", 4);
-    ActOpcPesos = CrearAccion("ActOpcPesos", "Establecer Pesos…", "Opciones", "Establecer los pesos de cada operación", 7);
-    ActCancelar = CrearAccion("ActCancelar", "Cancelar iteración", "Animacion",
-                              "Cancelar la iteración en curso o lo que se esté guardando", 2);
-    ActCopiarDatos = CrearAccion("ActCopiarDatos", "Copiar datos", "Datos",
-                                 "Copiar los datos del gráfico como una tabla", -1);
-    ActCopiarMedias = CrearAccion("ActCopiarMedias", "Copiar tabla de medias", "Datos",
-                                  "Copiar la media de cada tamaño de cada serie, una fila por tamaño", -1);
-    ActExportarDatos = CrearAccion("ActExportarDatos", "Exportar datos…", "Datos",
-                                   "Guardar los datos del gráfico, o la tabla de medias, en un archivo CSV", -1);
-    ActGuardarImagen = CrearAccion("ActGuardarImagen", "Guardar imagen…", "Datos",
-                                   "Guardar el gráfico como imagen PNG, SVG o PDF", -1);
-    ActAyuda = CrearAccion("ActAyuda", "Ayuda", "Principal", "Guía de uso de Vartelo", -1);
-    ActNuevo = CrearAccion("ActNuevo", "Nuevo experimento", "Archivo", "Empezar un experimento nuevo", -1);
-    ActAbrir = CrearAccion("ActAbrir", "Abrir experimento…", "Archivo", "Abrir un experimento guardado", -1);
-    ActGuardar = CrearAccion("ActGuardar", "Guardar experimento", "Archivo", "Guardar el experimento", -1);
-    ActGuardarComo = CrearAccion("ActGuardarComo", "Guardar experimento como…", "Archivo",
-                                 "Guardar el experimento con otro nombre", -1);
-    ActVerEjecucion = CrearAccion("ActVerEjecucion", "Ver una ejecución…", "Animacion",
-                                  "Ver los algoritmos marcados ordenar un mismo vector, operación a operación", 14);
-    ActDeshacer = CrearAccion("ActDeshacer", "Deshacer", "Archivo", "Deshacer el último cambio", -1);
-    ActRehacer = CrearAccion("ActRehacer", "Rehacer", "Archivo", "Rehacer lo último deshecho", -1);
+    ActImprimir = CrearAccion("ActImprimir", "Principal", 13, QKeySequence::Print);
+    ActPaso = CrearAccion("ActPaso", "Animacion", 10, Qt::Key_F2);
+    ActEjecutar = CrearAccion("ActEjecutar", "Animacion", 0, Qt::Key_F3);
+    ActPausar = CrearAccion("ActPausar", "Animacion", 1, Qt::Key_F4);
+    ActDetener = CrearAccion("ActDetener", "Animacion", 2, Qt::Key_F5);
+    ActCancelar = CrearAccion("ActCancelar", "Animacion", 2, Qt::Key_Escape);
+    ActVerEjecucion = CrearAccion("ActVerEjecucion", "Animacion", 14, Qt::Key_F6);
+    ActCongelar = CrearAccion("ActCongelar", "Congelación", 9);
+    ActDescongelar = CrearAccion("ActDescongelar", "Congelación", 12);
+    ActOpcIni = CrearAccion("ActOpcIni", "Opciones", 5, Qt::Key_F10);
+    ActOpcPtos = CrearAccion("ActOpcPtos", "Opciones", 6);
+    ActNube = CrearAccion("ActNube", "Opciones", 4);
+    ActOpcPesos = CrearAccion("ActOpcPesos", "Opciones", 7);
+    ActCopiarDatos = CrearAccion("ActCopiarDatos", "Datos", -1, Qt::CTRL | Qt::Key_C);
+    ActCopiarMedias = CrearAccion("ActCopiarMedias", "Datos", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    ActExportarDatos = CrearAccion("ActExportarDatos", "Datos", -1, Qt::CTRL | Qt::Key_E);
+    ActGuardarImagen = CrearAccion("ActGuardarImagen", "Datos", -1, Qt::CTRL | Qt::Key_I);
+    ActAyuda = CrearAccion("ActAyuda", "Principal", -1, Qt::Key_F1);
+    ActAcercaDe = CrearAccion("ActAcercaDe", "Principal", -1);
+    ActNuevo = CrearAccion("ActNuevo", "Archivo", -1, Qt::CTRL | Qt::Key_N);
+    ActAbrir = CrearAccion("ActAbrir", "Archivo", -1, Qt::CTRL | Qt::Key_O);
+    ActGuardar = CrearAccion("ActGuardar", "Archivo", -1, Qt::CTRL | Qt::Key_S);
+    ActGuardarComo = CrearAccion("ActGuardarComo", "Archivo", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    ActSalir = CrearAccion("ActSalir", "Archivo", -1, Qt::CTRL | Qt::Key_Q);
+    ActDeshacer = CrearAccion("ActDeshacer", "Archivo", -1, Qt::CTRL | Qt::Key_Z);
+    ActRehacer = CrearAccion("ActRehacer", "Archivo", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    ActPredecir = CrearAccion("ActPredecir", "Práctica", 15, Qt::Key_F7);
+    ActComprobar = CrearAccion("ActComprobar", "Práctica", 16);
+    ActPaletaAccesible = CrearAccion("ActPaletaAccesible", "Vista", -1);
+    ActIdiomaEspanol = CrearAccion("ActIdiomaEspanol", "Vista", -1);
+    ActIdiomaIngles = CrearAccion("ActIdiomaIngles", "Vista", -1);
     ActAbrir->setIcon(QIcon::fromTheme("document-open", QIcon(":/imagenes/abrir.svg")));
     ActGuardar->setIcon(QIcon::fromTheme("document-save", QIcon(":/imagenes/guardar.svg")));
-
-    ActPaso->setShortcut(Qt::Key_F2);
-    ActEjecutar->setShortcut(Qt::Key_F3);
-    ActPausar->setShortcut(Qt::Key_F4);
-    ActDetener->setShortcut(Qt::Key_F5);
-    ActVerEjecucion->setShortcut(Qt::Key_F6);
-    ActPredecir = CrearAccion("ActPredecir", "Predecir…", "Práctica",
-                              "Predecir la ley de cada serie, y su valor en el tamaño mayor, antes de medir", 15);
-    ActPredecir->setShortcut(Qt::Key_F7);
-    ActComprobar = CrearAccion("ActComprobar", "Comprobar predicciones", "Práctica",
-                               "Comparar lo predicho con la ley ajustada y con lo medido", 16);
-    ActOpcIni->setShortcut(Qt::Key_F10);
-    ActCancelar->setShortcut(Qt::Key_Escape);
-    ActCopiarDatos->setShortcut(Qt::CTRL | Qt::Key_C);
-    ActCopiarMedias->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    ActExportarDatos->setShortcut(Qt::CTRL | Qt::Key_E);
-    ActGuardarImagen->setShortcut(Qt::CTRL | Qt::Key_I);
-    ActAyuda->setShortcut(Qt::Key_F1);
-    ActNuevo->setShortcut(Qt::CTRL | Qt::Key_N);
-    ActAbrir->setShortcut(Qt::CTRL | Qt::Key_O);
-    ActGuardar->setShortcut(Qt::CTRL | Qt::Key_S);
-    ActGuardarComo->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    ActDeshacer->setShortcut(Qt::CTRL | Qt::Key_Z);
-    ActRehacer->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    // The action toggles its own check mark before its handler runs.
-    ActNube->setCheckable(true);
+    // Each toggles its own check mark before its handler runs.
+    for (QAction* a : {ActNube, ActPaletaAccesible, ActIdiomaEspanol, ActIdiomaIngles}) a->setCheckable(true);
     ActNube->setChecked(true);
+    auto* idiomas = new QActionGroup(this);
+    idiomas->addAction(ActIdiomaEspanol);
+    idiomas->addAction(ActIdiomaIngles);
 
+    Curva1 = CrearAccion("Curva1", "Vista", -1);
+    Mostrarcomopuntos1 = CrearAccion("Mostrarcomopuntos1", "Vista", -1);
+    Mostrarmedia1 = CrearAccion("Mostrarmedia1", "Vista", -1);
+    N3D1 = CrearAccion("N3D1", "Vista", -1);
+    EscalaLog1 = CrearAccion("EscalaLog1", "Vista", -1);
+    ActMinMax = CrearAccion("ActMinMax", "Vista", -1);
+    Leyes1 = CrearAccion("Leyes1", "Vista", -1);
+    for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, ActMinMax, Leyes1}) a->setCheckable(true);
 }
 
-// The chart's menu: the view, the curves, the data out, the files.
-void TVentPpal::CrearMenuGraficos()
+// The menu bar holds every command once; the chart's menu, opened by its
+// button, a right click or the menu key, those of the chart and the data.
+void TVentPpal::CrearMenus()
 {
+    auto Menu = [this](QMenu* padre, const char* nombre) {
+        QMenu* m = padre ? padre->addMenu(QString()) : menuBar()->addMenu(QString());
+        m->setObjectName(nombre);
+        return m;
+    };
+    menuBar()->setObjectName("MenuPrincipal");
+    menuArchivo = Menu(nullptr, "menuArchivo");
+    menuArchivo->addActions({ActNuevo, ActAbrir});
+    Recientes1 = Menu(menuArchivo, "Recientes1");
+    menuArchivo->addActions({ActGuardar, ActGuardarComo});
+    menuArchivo->addSeparator();
+    menuArchivo->addActions({ActExportarDatos, ActGuardarImagen, ActImprimir});
+    menuArchivo->addSeparator();
+    menuArchivo->addAction(ActSalir);
+    menuEditar = Menu(nullptr, "menuEditar");
+    menuEditar->addActions({ActDeshacer, ActRehacer});
+    menuEditar->addSeparator();
+    menuEditar->addActions({ActCopiarDatos, ActCopiarMedias});
+    menuMedir = Menu(nullptr, "menuMedir");
+    menuMedir->addActions({ActPaso, ActEjecutar, ActPausar, ActDetener, ActCancelar});
+    menuMedir->addSeparator();
+    menuMedir->addActions({ActVerEjecucion, ActCongelar, ActDescongelar});
+    menuMedir->addSeparator();
+    menuMedir->addActions({ActOpcIni, ActOpcPtos, ActOpcPesos, ActNube});
+    menuVer = Menu(nullptr, "menuVer");
+    menuVer->addActions({Mostrarcomopuntos1, Mostrarmedia1, ActMinMax, N3D1, EscalaLog1});
+    menuVer->addSeparator();
+    menuVer->addActions({Leyes1, Curva1});
+    menuVer->addSeparator();
+    menuVer->addAction(ActPaletaAccesible);
+    menuIdioma = Menu(menuVer, "menuIdioma");
+    menuIdioma->addActions({ActIdiomaEspanol, ActIdiomaIngles});
+    menuPractica = Menu(nullptr, "menuPractica");
+    menuPractica->addActions({ActEnunciado, ActPredecir, ActComprobar});
+    menuPractica->addSeparator();
+    menuPractica->addActions({ActCociente, ActDuplicacion});
+    menuAyuda = Menu(nullptr, "menuAyuda");
+    menuAyuda->addActions({ActAyuda, ActAcercaDe});
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Curva1 = PopupMenu1->addAction("&Curva…");
-    Curva1->setObjectName("Curva1");
+    PopupMenu1->addAction(Curva1);
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName("N1");
-    Mostrarcomopuntos1 = PopupMenu1->addAction("Mostrar como puntos");
-    Mostrarcomopuntos1->setObjectName("Mostrarcomopuntos1");
-    Mostrarmedia1 = PopupMenu1->addAction("Mostrar media(s)");
-    Mostrarmedia1->setObjectName("Mostrarmedia1");
-    N3D1 = PopupMenu1->addAction("Gráficos 3D");
-    N3D1->setObjectName("N3D1");
-    EscalaLog1 = PopupMenu1->addAction("Escala logarítmica");
-    EscalaLog1->setObjectName("EscalaLog1");
-    ActMinMax = PopupMenu1->addAction("Mostrar mínimo y máximo");
-    ActMinMax->setObjectName("ActMinMax");
-    Leyes1 = PopupMenu1->addAction("Ajuste de leyes");
-    Leyes1->setObjectName("Leyes1");
-    for (QAction* a : {Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, ActMinMax, Leyes1}) a->setCheckable(true);
-    PopupMenu1->addAction(ActVerEjecucion);
-    PopupMenu1->addActions({ActPredecir, ActComprobar});
+    PopupMenu1->addActions({Mostrarcomopuntos1, Mostrarmedia1, N3D1, EscalaLog1, ActMinMax, Leyes1});
     PopupMenu1->addSeparator()->setObjectName("N2");
-    PopupMenu1->addActions({ActCopiarDatos, ActCopiarMedias, ActExportarDatos, ActGuardarImagen});
+    PopupMenu1->addActions({ActVerEjecucion, ActPredecir, ActComprobar, ActCociente, ActDuplicacion});
     PopupMenu1->addSeparator()->setObjectName("N3");
-    PopupMenu1->addActions({ActNuevo, ActAbrir});
-    Recientes1 = PopupMenu1->addMenu("Experimentos recientes");
-    Recientes1->setObjectName("Recientes1");
-    PopupMenu1->addActions({ActGuardar, ActGuardarComo});
-    PopupMenu1->addSeparator()->setObjectName("N4");
-    PopupMenu1->addActions({ActDeshacer, ActRehacer});
-    PopupMenu1->addSeparator()->setObjectName("N5");
-    Ayuda1 = PopupMenu1->addAction("Ayuda");
-    Ayuda1->setObjectName("Ayuda1");
-    Ayuda1->setShortcut(Qt::Key_F1);  // shown in the menu; the key itself is ActAyuda's
-    Ayuda1->setShortcutContext(Qt::WidgetShortcut);
+    PopupMenu1->addActions({ActCopiarDatos, ActCopiarMedias, ActExportarDatos, ActGuardarImagen});
 }
 
 void TVentPpal::CrearBarra()
@@ -176,7 +179,6 @@ void TVentPpal::CrearBarra()
     ToolBar1->widgetForAction(ActVerEjecucion)->setObjectName("btnVerEjecucion");
     ToolBar1->addAction(ActPredecir);
     ToolBar1->widgetForAction(ActPredecir)->setObjectName("btnPredecir");
-
     Separador();
     Boton(ActCongelar);
     Boton(ActDescongelar);
@@ -191,8 +193,6 @@ void TVentPpal::CrearBarra()
     ToolButton15->setMenu(PopupMenu1);
     ToolButton15->setPopupMode(QToolButton::InstantPopup);
     ToolButton15->setAutoRaise(true);
-    ToolButton15->setFocusPolicy(Qt::NoFocus);
-    ToolButton15->setToolTip("Curvas, vista y archivos");
     ToolBar1->addWidget(ToolButton15);
     Separador();
 
@@ -200,18 +200,22 @@ void TVentPpal::CrearBarra()
     // with its check mark; the button says which are checked.
     btnAlgs = new QToolButton(ToolBar1);
     btnAlgs->setObjectName("btnAlgs");
-    btnAlgs->setToolTip("Algoritmo(s)");
     btnAlgs->setPopupMode(QToolButton::InstantPopup);
     btnAlgs->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* menuAlgs = new QMenu(btnAlgs);
     menuAlgs->setObjectName("menuAlgs");
     lisAlgs = new QListWidget(menuAlgs);
     lisAlgs->setObjectName("lisAlgs");
-    lisAlgs->setToolTip("Algoritmo(s)");
     lisAlgs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lisAlgs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lisAlgs->setUniformItemSizes(true);
     lisAlgs->setFrameShape(QFrame::NoFrame);
+    for (int i = 0; i < TAlgoritmos::NumAlgs; i++) {
+        auto* item = new QListWidgetItem(lisAlgs);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    lisAlgs->setCurrentRow(0);
     auto* lista = new QWidgetAction(menuAlgs);
     lista->setDefaultWidget(lisAlgs);
     menuAlgs->addAction(lista);
@@ -223,9 +227,8 @@ void TVentPpal::CrearBarra()
 
     lisMedida = new QComboBox(ToolBar1);
     lisMedida->setObjectName("lisMedida");
-    lisMedida->setToolTip("Operación medida");
     lisMedida->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (const char* m : NombresMedida) lisMedida->addItem(m);
+    for (std::size_t m = 0; m < NombresMedida.size(); m++) lisMedida->addItem(QString());
     ToolBar1->addWidget(lisMedida);
     Label3 = new QLabel(" ", ToolBar1);
     Label3->setObjectName("Label3");
@@ -240,18 +243,100 @@ void TVentPpal::CrearBarraEstado()
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(true);
     setStatusBar(StatusBar1);
-    const char* textos[3] = {"Iteración:", "N = ", ""};
     for (int i = 0; i < 3; i++) {
-        FPaneles[i] = new QLabel(textos[i], StatusBar1);
+        FPaneles[i] = new QLabel(StatusBar1);
         FPaneles[i]->setObjectName(QString("Panel%1").arg(i));
         FPaneles[i]->setFrameShape(QFrame::Panel);
         FPaneles[i]->setFrameShadow(QFrame::Sunken);
+        FPaneles[i]->setTextFormat(Qt::PlainText);
         if (i < 2) FPaneles[i]->setAlignment(Qt::AlignCenter);
         // The last panel takes the rest: it tells what a long measurement is doing.
         StatusBar1->addPermanentWidget(FPaneles[i], i == 2 ? 1 : 0);
     }
 }
 
+// A command's texts: what a menu shows, and what its tool tip and the status
+// bar say, with its key as the desktop writes it ("Paso (F2)").
+void TVentPpal::Rotulo(QAction* a, const QString& texto, const QString& pista)
+{
+    a->setText(texto);
+    a->setStatusTip(pista);
+    const QString tecla = a->shortcut().toString(QKeySequence::NativeText);
+    a->setToolTip(tecla.isEmpty() ? pista : QString("%1 (%2)").arg(pista, tecla));
+}
+
+// Every text of the window and its commands, in the language in use.
+void TVentPpal::Rotular()
+{
+    Rotulo(ActImprimir, tr("&Imprimir…"), tr("Imprimir gráfico"));
+    Rotulo(ActPaso, tr("Paso a paso"), tr("Ejecutar una iteración"));
+    Rotulo(ActEjecutar, tr("&Ejecutar"), tr("Ejecutar algoritmo(s)"));
+    Rotulo(ActPausar, tr("&Pausar"), tr("Pausar ejecución"));
+    Rotulo(ActDetener, tr("Detener"), tr("Detener ejecución"));
+    Rotulo(ActCancelar, tr("Cancelar iteración"), tr("Cancelar la iteración en curso o lo que se esté guardando"));
+    Rotulo(ActVerEjecucion, tr("Ver una ejecución…"),
+           tr("Ver los algoritmos marcados ordenar un mismo vector, operación a operación"));
+    Rotulo(ActCongelar, tr("Congelar gráficos"), tr("Congelar gráficos actuales"));
+    Rotulo(ActDescongelar, tr("Descongelar"), tr("Suprimir gráficos congelados"));
+    Rotulo(ActOpcIni, tr("Inicialización…"), tr("Opciones de inicialización del vector"));
+    Rotulo(ActOpcPtos, tr("Tamaños de medida…"), tr("Distribución de los tamaños"));
+    Rotulo(ActNube, tr("Nube de puntos"), tr("Nube de puntos sí/no"));
+    Rotulo(ActOpcPesos, tr("Establecer Pesos…"), tr("Establecer los pesos de cada operación"));
+    Rotulo(ActCopiarDatos, tr("Copiar datos"), tr("Copiar los datos del gráfico como una tabla"));
+    Rotulo(ActCopiarMedias, tr("Copiar tabla de medias"),
+           tr("Copiar la media de cada tamaño de cada serie, una fila por tamaño"));
+    Rotulo(ActExportarDatos, tr("&Exportar datos…"),
+           tr("Guardar los datos del gráfico, la tabla de medias o las de la práctica en un archivo CSV"));
+    Rotulo(ActGuardarImagen, tr("Guardar &gráfico…"), tr("Guardar el gráfico como imagen PNG, SVG o PDF"));
+    Rotulo(ActAyuda, tr("&Guía"), tr("Guía de uso de Vartelo"));
+    Rotulo(ActAcercaDe, tr("&Acerca de Vartelo"), tr("Qué es Vartelo, su versión y su licencia"));
+    Rotulo(ActNuevo, tr("&Nuevo"), tr("Empezar un experimento nuevo"));
+    Rotulo(ActAbrir, tr("&Abrir…"), tr("Abrir un experimento guardado"));
+    Rotulo(ActGuardar, tr("&Guardar"), tr("Guardar el experimento"));
+    Rotulo(ActGuardarComo, tr("Guardar &como…"), tr("Guardar el experimento con otro nombre"));
+    Rotulo(ActSalir, tr("&Salir"), tr("Cerrar Vartelo"));
+    Rotulo(ActPredecir, tr("Predecir…"),
+           tr("Predecir la ley de cada serie, y su valor en el tamaño mayor, antes de medir"));
+    Rotulo(ActComprobar, tr("Comprobar predicciones"), tr("Comparar lo predicho con la ley ajustada y con lo medido"));
+    Rotulo(ActEnunciado, tr("Enunciado de la práctica"), tr("Mostrar el enunciado de la práctica"));
+    Rotulo(ActCociente, tr("Cociente con una ley…"),
+           tr("Dividir cada media entre una ley: si la ley es la buena, el cociente se vuelve constante"));
+    Rotulo(ActDuplicacion, tr("Tabla de duplicación"), tr("Cómo crece cada media al doblar el tamaño: el exponente de la ley"));
+    Rotulo(ActPaletaAccesible, tr("Colores aptos para daltonismo"),
+           tr("Colores que se distinguen también con daltonismo; cada serie con su forma y su trazo"));
+    Rotulo(ActIdiomaEspanol, "Español", "Español");
+    Rotulo(ActIdiomaIngles, "English", "English");
+    Rotulo(Curva1, tr("&Curva…"), tr("Definir las curvas de referencia"));
+    Rotulo(Mostrarcomopuntos1, tr("Mostrar como puntos"), tr("Dibujar cada medida como un punto pequeño"));
+    Rotulo(Mostrarmedia1, tr("Mostrar media(s)"), tr("Mostrar la media de cada tamaño"));
+    Rotulo(N3D1, tr("Gráficos 3D"), tr("Una serie tras otra, en perspectiva"));
+    Rotulo(EscalaLog1, tr("Escala logarítmica"), tr("Los dos ejes en escala logarítmica"));
+    Rotulo(ActMinMax, tr("Mostrar mínimo y máximo"), tr("El mínimo y el máximo de cada tamaño, alrededor de su media"));
+    Rotulo(Leyes1, tr("Ajuste de leyes"), tr("La ley de crecimiento de cada serie"));
+
+    menuArchivo->setTitle(tr("&Archivo"));
+    Recientes1->setTitle(tr("Experimentos recientes"));
+    menuEditar->setTitle(tr("&Editar"));
+    menuMedir->setTitle(tr("&Medir"));
+    menuVer->setTitle(tr("&Ver"));
+    menuIdioma->setTitle(tr("Idioma"));
+    menuPractica->setTitle(tr("&Práctica"));
+    menuAyuda->setTitle(tr("A&yuda"));
+    ToolButton15->setToolTip(tr("Curvas, vista y datos (tecla de menú)"));
+    lisMedida->setToolTip(tr("Operación medida"));
+    lisMedida->setAccessibleName(tr("Operación medida"));
+    lisAlgs->setToolTip(tr("Algoritmo(s)"));
+    lisAlgs->setAccessibleName(tr("Algoritmos que se miden"));
+    const QSignalBlocker bloqueo(lisAlgs);  // a name is no user's check mark
+    for (int i = 0; i < lisAlgs->count(); i++) {
+        lisAlgs->item(i)->setText(QString::fromStdString(NombreAlgoritmo(i)));
+        lisAlgs->item(i)->setToolTip(lisAlgs->item(i)->text());
+    }
+    for (int m = 0; m < lisMedida->count(); m++) lisMedida->setItemText(m, QString::fromStdString(NombreMedida(m)));
+    btnAlgs->setAccessibleName(tr("Algoritmos"));
+    ToolButton15->setAccessibleName(tr("Menú del gráfico"));
+    for (QLabel* panel : FPaneles) panel->setAccessibleName(tr("Barra de estado"));
+}
 
 // Sizes from the contents and the font in use: the algorithm list shows its
 // longest name whole, one entry high; the panels hold their longest texts;
@@ -263,11 +348,15 @@ void TVentPpal::Dimensionar()
     btnAlgs->setFixedWidth(lisAlgs->width() + 24);
     ActualizarBotonAlgs();  // its text fits the width it now has
     const QFontMetrics fm(FPaneles[0]->font());
-    FPaneles[0]->setMinimumWidth(fm.horizontalAdvance("Iteración: 000000") + 16);
+    FPaneles[0]->setMinimumWidth(fm.horizontalAdvance(tr("Iteración: 000000")) + 16);
     FPaneles[1]->setMinimumWidth(fm.horizontalAdvance("N = 10000000") + 16);
-    FPaneles[2]->setMinimumWidth(fm.horizontalAdvance("Midiendo Ordenación Burbuja (sac), N = 10000 (50/50): 59 min 59 s") + 16);
+    FPaneles[2]->setMinimumWidth(
+        fm.horizontalAdvance(tr("Midiendo Ordenación Burbuja (sac), N = 10000 (50/50): 59 min 59 s")) + 16);
+}
 
-    // The first time, three quarters of the screen; later, as it was left.
+// The first time, three quarters of the screen; later, as it was left.
+void TVentPpal::ColocarVentana()
+{
     const QRect pantalla = screen()->availableGeometry();
     const int ancho = std::max({638, ToolBar1->sizeHint().width() + 16, pantalla.width() * 3 / 4});
     QSize tam(ancho, std::max(450, pantalla.height() * 3 / 4));
@@ -277,4 +366,3 @@ void TVentPpal::Dimensionar()
     restoreGeometry(LeerAjuste(TClave::Geometria).toByteArray());
     restoreState(LeerAjuste(TClave::EstadoVentana).toByteArray());
 }
-

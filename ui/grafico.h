@@ -210,3 +210,25 @@ private:
     void Mover(double factor, double dx, double dy);
     void Animar(QCPRange x, QCPRange y);
 };
+
+// A small chart of lines, one per series, in the series' colours: the ratio
+// of each mean to a law, which flattens to a constant when the law is right.
+// The constant of each, where known, is drawn as a dashed level line.
+class TGraficoLineas : public QWidget {
+    Q_OBJECT
+public:
+    struct TLinea {
+        QString nombre;
+        QColor color;
+        std::vector<double> x, y;
+        bool hayNivel = false;
+        double nivel = 0;
+    };
+
+    explicit TGraficoLineas(QWidget* parent = nullptr);
+    void FijarLineas(const std::vector<TLinea>& lineas);
+    void FijarEtiquetas(const QString& x, const QString& y);
+
+private:
+    QCustomPlot* FPlot;
+};

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QToolButton>
@@ -18,7 +19,9 @@
 #include "controles.h"
 #include "archivos.h"
 #include "dAyuda.h"
+#include "dCociente.h"
 #include "dCurva.h"
+#include "dDuplicacion.h"
 #include "dEnunciado.h"
 #include "dEjecucion.h"
 #include "dLeyes.h"
@@ -50,34 +53,36 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
     Chart1->setObjectName("Chart1");
     setCentralWidget(Chart1);
     CrearAcciones();
-    CrearMenuGraficos();
+    CrearPaneles();
+    CrearMenus();
     CrearBarra();
     CrearBarraEstado();
-    const QSignalBlocker bloqueo(lisAlgs);  // filling the list is no user's check mark
-    for (int i = 0; i < TAlgoritmos::NumAlgs; i++) {
-        auto* item = new QListWidgetItem(QString::fromStdString(NombreAlgoritmo(i)), lisAlgs);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setToolTip(item->text());
-        item->setCheckState(Qt::Unchecked);
-    }
-    lisAlgs->setCurrentRow(0);
+    FPresentador = new TPresentador(*FSesion, Chart1, {FPaneles[0], FPaneles[1], FPaneles[2]}, this);
+    FExportar = new TExportar(*FSesion, *FPresentador, Chart1, this);
+    Conectar();
+    Rotular();
+    Dimensionar();
+    ColocarVentana();
+    ActPaletaAccesible->setChecked(LeerAjuste(TClave::PaletaAccesible, false).toBool());
+    Chart1->FijarPaleta(ActPaletaAccesible->isChecked());
     btnAlgs->setFocus();
+    Controles();
+    ActualizarRecientes();
+}
+
+// The law panel, the statement, the ratio to a law and the doubling table.
+void TVentPpal::CrearPaneles()
+{
     DlgLeyes = new TDlgLeyes(this);
     addDockWidget(Qt::BottomDockWidgetArea, DlgLeyes);
     DlgLeyes->hide();
     FEnunciado = new TDlgEnunciado(*FSesion, this);
-    addDockWidget(Qt::RightDockWidgetArea, FEnunciado);
-    FEnunciado->hide();
-    ActEnunciado = FEnunciado->toggleViewAction();
-    ActEnunciado->setObjectName("ActEnunciado");
+    ActEnunciado = Panel(FEnunciado, Qt::RightDockWidgetArea, "ActEnunciado");
     ActEnunciado->setIcon(QIcon(":/imagenes/17.svg"));
-    ActEnunciado->setToolTip("Mostrar el enunciado de la práctica");
-    FPresentador = new TPresentador(*FSesion, Chart1, {FPaneles[0], FPaneles[1], FPaneles[2]}, this);
-    FExportar = new TExportar(*FSesion, *FPresentador, Chart1, this);
-    Conectar();
-    Dimensionar();
-    Controles();
-    ActualizarRecientes();
+    FCociente = new TDlgCociente(*FSesion, Chart1, this);
+    ActCociente = Panel(FCociente, Qt::BottomDockWidgetArea, "ActCociente");
+    FDuplicacion = new TDlgDuplicacion(*FSesion, this);
+    ActDuplicacion = Panel(FDuplicacion, Qt::BottomDockWidgetArea, "ActDuplicacion");
 }
 
 // The session goes first: its worker stops before the views it tells go.
@@ -88,6 +93,15 @@ TVentPpal::~TVentPpal()
 }
 
 QString TVentPpal::TextoPanel(int i) const { return FPaneles[i]->text(); }
+
+QAction* TVentPpal::Panel(QDockWidget* panel, Qt::DockWidgetArea lado, const char* nombre)
+{
+    addDockWidget(lado, panel);
+    panel->hide();
+    QAction* a = panel->toggleViewAction();
+    a->setObjectName(nombre);
+    return a;
+}
 
 // Each command to its handler, the session's news to the controls that show
 // them. What a handler throws is shown to the user.
@@ -133,7 +147,9 @@ void TVentPpal::Conectar()
     Conectar(EscalaLog1, A(&TVentPpal::EscalaLog1Click));
     Conectar(ActMinMax, A(&TVentPpal::ActMinMaxExecute));
     Conectar(Leyes1, A(&TVentPpal::Leyes1Click));
-    connect(Ayuda1, &QAction::triggered, ActAyuda, &QAction::trigger);
+    Conectar(ActAcercaDe, A(&TVentPpal::ActAcercaDeExecute));
+    Conectar(ActPaletaAccesible, A(&TVentPpal::ActPaletaAccesibleExecute));
+    Conectar(ActSalir, [this] { close(); });
     connect(lisAlgs, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { Atrapar([this, item] { lisAlgsClickCheck(item); }); });
     // A click on an algorithm's name checks it, as one on its box does: the
@@ -153,6 +169,12 @@ void TVentPpal::Conectar()
     connect(FSesion->Pila(), &QUndoStack::indexChanged, this, &TVentPpal::EstadoComandos);
     connect(&FSesion->Escritor(), &TEscritor::Terminado, this, &TVentPpal::EstadoComandos);
     connect(&archivos, &TArchivos::ArchivoCambiado, this, &TVentPpal::ActualizarRecientes);
+    for (auto senal : {&TSesion::SeriesCambiadas, &TSesion::PuntosAnadidos, &TSesion::VistaCambiada})
+        connect(FSesion, senal, this, [this] {
+            FCociente->Actualizar();
+            FDuplicacion->Actualizar();
+        });
+    connect(Chart1, &TGrafico::PaletaCambiada, FCociente, &TDlgCociente::Actualizar);
     // A statement comes with the file that holds it: shown when it is opened.
     connect(FSesion, &TSesion::DocumentoNuevo, this, [this] {
         if (!FSesion->Documento().FEnunciado.empty()) FEnunciado->show();
@@ -181,6 +203,18 @@ void TVentPpal::Conectar()
         v.desdeN = n;
         FSesion->CambiarVista(QString("Ajustar desde N = %1").arg(n), v);
     };
+}
+
+// Another language: every text again, in it.
+void TVentPpal::changeEvent(QEvent* evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    Rotular();
+    Controles();
+    ActualizarRecientes();
+    emit FSesion->SeriesCambiadas();
+    emit FSesion->BarraCambiada();
 }
 
 // Unsaved work is offered for saving first. Closing during a measurement
@@ -361,6 +395,27 @@ void TVentPpal::ActComprobarExecute()
 {
     FSesion->ComprobarPredicciones();
     if (!FSesion->Documento().FVista.leyes) Leyes1->trigger();
+}
+
+void TVentPpal::ActAcercaDeExecute()
+{
+    QMessageBox caja(QMessageBox::Information, tr("Acerca de Vartelo"),
+                     tr("Vartelo %1\n\nHerramienta docente para el estudio empírico de los algoritmos de "
+                        "ordenación: cuenta las operaciones de catorce algoritmos con vectores de muchos tamaños, "
+                        "dibuja cada medida y ajusta su ley de crecimiento.\n\nSoftware libre bajo la licencia "
+                        "GNU GPL, versión 3 o posterior.")
+                         .arg(QCoreApplication::applicationVersion()),
+                     QMessageBox::Ok, this);
+    caja.setTextFormat(Qt::PlainText);
+    caja.setIconPixmap(windowIcon().pixmap(64, 64));
+    caja.exec();
+}
+
+// The palette chosen is kept for the next sessions.
+void TVentPpal::ActPaletaAccesibleExecute()
+{
+    Chart1->FijarPaleta(ActPaletaAccesible->isChecked());
+    GuardarAjuste(TClave::PaletaAccesible, ActPaletaAccesible->isChecked());
 }
 
 void TVentPpal::ActAyudaExecute()

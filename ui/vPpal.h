@@ -18,6 +18,8 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TDlgAyuda;
+class TDlgCociente;
+class TDlgDuplicacion;
 class TDlgEnunciado;
 class TExportar;
 class TGrafico;
@@ -64,9 +66,16 @@ public:
     QAction* ActDeshacer;
     QAction* ActRehacer;
     QAction* ActVerEjecucion;
+    QAction* ActAcercaDe;
+    QAction* ActSalir;
+    QAction* ActPaletaAccesible;
+    QAction* ActIdiomaEspanol;
+    QAction* ActIdiomaIngles;
     QAction* ActPredecir;
     QAction* ActComprobar;
     QAction* ActEnunciado;
+    QAction* ActCociente;
+    QAction* ActDuplicacion;
 
     QAction* Curva1;
     QAction* N1;
@@ -76,8 +85,14 @@ public:
     QAction* EscalaLog1;
     QAction* ActMinMax;
     QAction* Leyes1;
-    QAction* Ayuda1;
     QMenu* Recientes1;
+    QMenu* menuArchivo;
+    QMenu* menuEditar;
+    QMenu* menuMedir;
+    QMenu* menuVer;
+    QMenu* menuIdioma;
+    QMenu* menuPractica;
+    QMenu* menuAyuda;
 
     TSesion& Sesion() const { return *FSesion; }
     // Text of status bar panel i (0..2).
@@ -97,6 +112,8 @@ public:
     void ActOpcPtosExecute();
     void ActOpcPesosExecute();
     void ActAyudaExecute();
+    void ActAcercaDeExecute();
+    void ActPaletaAccesibleExecute();
     void ActVerEjecucionExecute();
     void ActPredecirExecute();
     void ActComprobarExecute();
@@ -117,6 +134,7 @@ public:
     void MostrarError(const QString& mensaje) override;
 
 protected:
+    void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
@@ -130,16 +148,23 @@ private:
     bool FCerrarSinPreguntar = false;
     TDlgAyuda* FAyuda = nullptr;  // created when first asked for
     TDlgEnunciado* FEnunciado;
+    TDlgCociente* FCociente;
+    TDlgDuplicacion* FDuplicacion;
     Qt::CheckState FMarcaAlPulsar = Qt::Unchecked;  // of the algorithm pressed in the list
 
     void CrearAcciones();
-    void CrearMenuGraficos();
+    void CrearPaneles();
+    void CrearMenus();
     void CrearBarra();
     void CrearBarraEstado();
     void Conectar();
+    void Rotular();
     void Dimensionar();
-    QAction* CrearAccion(const char* nombre, const QString& titulo, const QString& categoria,
-                         const QString& pista, int imagen);
+    void ColocarVentana();
+    QAction* CrearAccion(const char* nombre, const QString& categoria, int imagen, QKeySequence tecla = {});
+    static void Rotulo(QAction* a, const QString& texto, const QString& pista);
+    // A panel beside the chart, hidden, and the command that shows it.
+    QAction* Panel(QDockWidget* panel, Qt::DockWidgetArea lado, const char* nombre);
 
     // The controls as the document and the session's state leave them.
     void Controles();

@@ -1,0 +1,81 @@
+#include "dDuplicacion.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "controles.h"
+#include "numeros.h"
+#include "sesion.h"
+#include "teoria.h"
+
+namespace {
+
+enum { ColSerie, ColN, ColN2, ColMedia, ColMedia2, ColCociente, ColExponente, NumCols };
+
+char Decimal() { return QLocale().decimalPoint().front().toLatin1(); }
+
+}  // namespace
+
+TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
+    : QDockWidget("Tabla de duplicación", parent), FSesion(sesion)
+{
+    setObjectName("DlgDuplicacion");
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    auto* contenido = new QWidget(this);
+    tabDuplicacion = Control<QTableWidget>(contenido, "tabDuplicacion");
+    tabDuplicacion->setColumnCount(NumCols);
+    tabDuplicacion->setHorizontalHeaderLabels(
+        {"Serie", "N", "2N", "Media en N", "Media en 2N", "C(2N) / C(N)", "Exponente"});
+    tabDuplicacion->horizontalHeaderItem(ColExponente)
+        ->setToolTip("log₂ del cociente: el exponente a de una ley n^a; 1,0 para n, 2,0 para n²");
+    tabDuplicacion->verticalHeader()->hide();
+    tabDuplicacion->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabDuplicacion->horizontalHeader()->setStretchLastSection(true);
+    btnCopiarDuplicacion = Control<QPushButton>(contenido, "btnCopiarDuplicacion");
+    btnCopiarDuplicacion->setText("Copiar");
+    btnCopiarDuplicacion->setToolTip("Copiar la tabla de duplicación");
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(btnCopiarDuplicacion);
+    auto* capa = new QVBoxLayout(contenido);
+    capa->addWidget(tabDuplicacion);
+    capa->addLayout(abajo);
+    setWidget(contenido);
+
+    connect(btnCopiarDuplicacion, &QPushButton::clicked, this, [this] {
+        std::string texto;
+        EscribirDuplicacion({FSesion.Instantanea(), '\t', Decimal()}, [&](const char* datos, std::size_t largo) {
+            texto.append(datos, largo);
+            return true;
+        });
+        QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
+    });
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) Actualizar();
+    });
+}
+
+void TDlgDuplicacion::Actualizar()
+{
+    if (isHidden()) return;
+    const TDocumento& d = FSesion.Documento();
+    std::vector<QStringList> filas;
+    for (int s = 0; s < d.FNumCong + d.FNumSel; s++)
+        for (const TFilaDuplicacion& f : Duplicacion(d.FSeries[s]))
+            filas.push_back({QString("Alg. %1").arg(s + 1), QString::number(f.n), QString::number(f.n2),
+                             TextoValor(f.media), TextoValor(f.media2), TextoReal(f.cociente, 3),
+                             TextoReal(f.exponente, 2)});
+    tabDuplicacion->setRowCount(static_cast<int>(filas.size()));
+    for (int f = 0; f < static_cast<int>(filas.size()); f++)
+        for (int c = 0; c < NumCols; c++) {
+            auto* item = new QTableWidgetItem(filas[f][c]);
+            if (c > ColSerie) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tabDuplicacion->setItem(f, c, item);
+        }
+    tabDuplicacion->resizeColumnsToContents();
+}
