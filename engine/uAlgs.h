@@ -5,28 +5,14 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "politicas.h"
-
-// Every error of the program carries a Spanish message shown as it stands.
-class EVartelo : public std::exception {
-public:
-    explicit EVartelo(std::string mensaje) : FMensaje(std::move(mensaje)) {}
-    const char* what() const noexcept override { return FMensaje.c_str(); }
-
-private:
-    std::string FMensaje;
-};
+#include "tablas.h"
 
 enum TTipoIni : std::uint8_t {
     tiPermutacion, tiAzar, tiAzarRango, tiOrdenado, tiInverso, tiCasiOrdenado
-};
-
-enum TMedida : std::uint8_t {
-    mComparaciones, mMovimientos, mLlamadas, mPendientes, mSumaPonderada, mTiempo
 };
 
 // The rules of a list of sizes: never empty, strictly ascending, sizes from 0
@@ -40,7 +26,7 @@ bool TamsValidos(const std::vector<std::int32_t>& tams);
 
 class TAlgoritmos {
 public:
-    static constexpr int NumAlgs = 14;
+    static constexpr int NumAlgs = static_cast<int>(Algoritmos.size());
     static constexpr std::int32_t Centinela = -2147483647;
     // Sizes above this one are refused: v1a, v1b and v2 recurse n levels deep.
     static constexpr int MaxTam = 10000000;
@@ -92,8 +78,6 @@ public:
 
 private:
     friend struct TAccesoPruebas;
-
-    static const char* const FNombres[NumAlgs];
 
     std::vector<std::int32_t> FVector;
     std::vector<std::int32_t> FAux;

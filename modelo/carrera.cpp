@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ordenar.h"
 #include "uAlgs.h"
 
-int TCarrera::Tam(int a, int n) { return a == AlgDosTercios ? std::min(n, MaxTamDosTercios) : n; }
+int TCarrera::Tam(int a, int n) { return std::min(n, DatosAlgoritmo(a).maxTamEjecucion); }
 
 void TCarrera::Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v)
 {

@@ -9,9 +9,6 @@
 
 struct TCarrera {
     static constexpr int MinTam = 2, MaxTam = 256;
-    // The two-thirds sort makes about n^2.71 operations: it runs on the
-    // first 64 keys at most.
-    static constexpr int MaxTamDosTercios = 64;
 
     std::vector<Clave> claves;
     std::vector<TEjecucion> ejecuciones;  // in the order of the algorithms given
@@ -20,7 +17,7 @@ struct TCarrera {
     void Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v);
     // The operations of the longest run.
     int NumPasos() const;
-    // How many of the keys algorithm a sorts.
+    // How many of the keys algorithm a sorts: the first ones, up to its limit.
     static int Tam(int a, int n);
 };
 
