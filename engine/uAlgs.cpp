@@ -135,13 +135,25 @@ void TAlgoritmos::Alargar(std::int32_t mayor)
     const std::size_t largo = static_cast<std::size_t>(mayor) + 1;
     if (largo <= FVector.size()) return;
     try {
-        std::vector<std::int32_t> vector(largo), aux(largo), copia(largo);
+        std::vector<std::int32_t> vector(largo), aux(largo);
         FVector.swap(vector);
         FAux.swap(aux);
-        FCopia.swap(copia);
     } catch (const std::bad_alloc&) {
         throw EVartelo("No hay memoria para vectores de ese tamaño!");
     }
+}
+
+std::uint32_t SaltarSorteos(std::uint32_t estado, std::uint64_t k)
+{
+    // k steps of x -> a x + c, composed by squaring: (a, c) twice is (a a, a c + c).
+    std::uint32_t a = 134775813u, c = 1u;
+    while (k > 0) {
+        if (k & 1) estado = a * estado + c;
+        c = a * c + c;
+        a *= a;
+        k >>= 1;
+    }
+    return estado;
 }
 
 std::uint32_t TAlgoritmos::Random(std::uint32_t r)
@@ -175,6 +187,20 @@ std::int32_t TAlgoritmos::RangoClaves(int n) const
 int TAlgoritmos::NumDesordenados(int n) const
 {
     return RedondearEntre(static_cast<long double>(n) * FParamIni * 0.01L, 1, n);
+}
+
+std::int64_t TAlgoritmos::SorteosVector(int n) const
+{
+    if (n == 0) return 0;
+    switch (FTipoIni) {
+    case tiPermutacion: return n - 1;
+    case tiAzar:
+    case tiAzarRango: return n;
+    case tiOrdenado:
+    case tiInverso: return 0;
+    case tiCasiOrdenado:
+    default: return NumDesordenados(n);
+    }
 }
 
 void TAlgoritmos::GenerarVector(int n)
@@ -256,7 +282,7 @@ double TAlgoritmos::Cronometrar(int a, int n)
 {
     using Reloj = std::chrono::steady_clock;
     constexpr Reloj::duration Minimo = std::chrono::milliseconds(1);
-    std::copy(FVector.begin(), FVector.begin() + n + 1, FCopia.begin());
+    FCopia.assign(FVector.begin(), FVector.begin() + n + 1);
     Reloj::duration total{};
     int veces = 0;
     for (;;) {
@@ -333,4 +359,11 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
     const double v = FMedida == mTiempo ? tiempo : Valor({FNumComp, FNumMov, FNumLlam, FMaxPend}, FMedida, Pesos());
     n = tam;
     valor = v;
+}
+
+void TAlgoritmos::SaltarMedida(int i)
+{
+    if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    const int tam = FNube ? TamAzar(i) : FTams[i];
+    FSemilla = SaltarSorteos(FSemilla, static_cast<std::uint64_t>(SorteosVector(tam)));
 }
