@@ -4,8 +4,11 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "errores.h"
 
 int NucleosMaquina() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
@@ -61,7 +64,15 @@ void Repartir(int hilos, int cuantas, int adelanto, const std::function<void(int
         for (std::thread& t : trabajadores) t.join();
     };
     try {
-        for (int h = 0; h < hilos; h++) trabajadores.emplace_back(Trabajar, h);
+        for (int h = 0; h < hilos; h++) {
+            try {
+                trabajadores.emplace_back(Trabajar, h);
+            } catch (const std::system_error&) {
+                // The work goes on on the threads there are.
+                if (trabajadores.empty()) throw EVartelo("No se puede crear un hilo de trabajo!");
+                break;
+            }
+        }
         for (int k = 0; k < cuantas; k++) {
             std::exception_ptr e;
             {
