@@ -12,7 +12,17 @@
 //    sort at 64); "bytes_op" is what one operation takes.
 //  - IteracionFusion/m: one iteration of merge sort over the default list,
 //    counting comparisons (m = 0) or timing it (m = 5).
-//  - Cancelacion/a: from the request to cancel to the end of the iteration.
+//  - Nucleos/l: one iteration of nine algorithms counting comparisons, on
+//    every core and on one worker, in turns: l = 0, the first nine over the
+//    default list; l = 1, the nine from Shell (h,1) to heap sort over 50
+//    sizes up to 99 000. "razon" is one worker's best time over every
+//    core's, "nucleos" the cores.
+//  - Identicas: 20 iterations of the nine from Shell (h,1) to heap sort over
+//    the default list, point cloud on, each from the state the last one
+//    left, on every core and on one worker; "iguales" is 1 when every point
+//    is the same and in the same order.
+//  - Cancelacion/a: from the request to cancel to the end of the iteration,
+//    two sorts side by side.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -138,8 +148,71 @@ void Grabar(benchmark::State& estado)
     estado.counters["bytes_op"] = sizeof(TOperacion);
 }
 
-// An iteration of one algorithm at n = 1 000 000 (the two-thirds sort at
-// 9 900) on a random permutation, asked to stop 50 ms after it began: the
+// One iteration of the algorithms from the state given; its points and the
+// state after it.
+std::uint32_t Iterar(TMedidor& medidor, const std::vector<int>& sel, const TAjustesMedida& a, std::uint32_t semilla,
+                     std::vector<TMedicion>* puntos = nullptr)
+{
+    return medidor.Iterar(sel, a, semilla, [puntos](const TMedicion& m) {
+        if (puntos) puntos->push_back(m);
+    });
+}
+
+// The best times of each, in turns, as in Sobrecoste.
+void Nucleos(benchmark::State& estado)
+{
+    const bool larga = estado.range(0) == 1;
+    std::vector<int> sel;
+    for (int a = larga ? 4 : 0; a < (larga ? 13 : 9); a++) sel.push_back(a);
+    TAjustesMedida a;
+    if (larga) a.tams = ListaTams(1000, 100000, 2000);
+    const std::unique_ptr<TMedidor> todos = MedidorMotor(), uno = MedidorMotor(1);
+    double todosS = 1e9, unoS = 1e9;
+    std::uint32_t semilla = 0;
+    bool unoAntes = true;
+    for (auto _ : estado) {
+        for (int k = 0; k < 2; k++) {
+            const bool conUno = unoAntes == (k == 0);
+            const auto t = Reloj::now();
+            Iterar(conUno ? *uno : *todos, sel, a, semilla);
+            (conUno ? unoS : todosS) = std::min(conUno ? unoS : todosS, Segundos(t));
+            if (!conUno) estado.SetIterationTime(Segundos(t));
+        }
+        unoAntes = !unoAntes;
+        semilla += 1;
+    }
+    estado.counters["razon"] = unoS / todosS;
+    estado.counters["nucleos"] = NucleosMaquina();
+    estado.SetLabel(larga ? "Shell (h,1) .. Montículos, 1 000 .. 99 000" : "Inserción .. Rápida (v1b), lista por defecto");
+}
+
+void Identicas(benchmark::State& estado)
+{
+    const std::vector<int> sel{4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const TAjustesMedida a;
+    bool iguales = true;
+    double puntos = 0;
+    for (auto _ : estado) {
+        const std::unique_ptr<TMedidor> todos = MedidorMotor(), uno = MedidorMotor(1);
+        std::uint32_t semillaTodos = 0, semillaUno = 0;
+        for (int i = 0; i < 20; i++) {
+            std::vector<TMedicion> pTodos, pUno;
+            semillaTodos = Iterar(*todos, sel, a, semillaTodos, &pTodos);
+            semillaUno = Iterar(*uno, sel, a, semillaUno, &pUno);
+            iguales = iguales && semillaTodos == semillaUno && pTodos.size() == pUno.size();
+            for (std::size_t k = 0; iguales && k < pUno.size(); k++)
+                iguales = pTodos[k].p == pUno[k].p && pTodos[k].j == pUno[k].j && pTodos[k].x == pUno[k].x &&
+                          pTodos[k].y == pUno[k].y;
+            puntos += static_cast<double>(pUno.size());
+        }
+    }
+    estado.counters["iguales"] = iguales;
+    estado.counters["puntos"] = puntos;
+}
+
+// An iteration of one algorithm at n = 1 000 000 and 1 000 001 (the
+// two-thirds sort at 9 900 and 9 901), the two sorts side by side on every
+// core, on random permutations, asked to stop 50 ms after it began: the
 // worst time from the request to the end of the iteration.
 void Cancelacion(benchmark::State& estado)
 {
@@ -148,7 +221,7 @@ void Cancelacion(benchmark::State& estado)
     const std::unique_ptr<TMedidor> medidor = MedidorMotor();
     TDocumento doc;
     doc.FAjustes.nube = false;
-    doc.FAjustes.tams = {n};
+    doc.FAjustes.tams = {n, n + 1};
     TCambioSeleccion(doc, "", {a}).Hacer(doc);
     TExperimento e(doc, *medidor);
     std::mutex m;
@@ -193,6 +266,8 @@ BENCHMARK(IteracionDosTercios)->Arg(mComparaciones)->Arg(mMovimientos)->Unit(ben
 BENCHMARK(DosTerciosPlano)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Grabar)->Unit(benchmark::kMillisecond);
 BENCHMARK(IteracionFusion)->Arg(mComparaciones)->Arg(mTiempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(Nucleos)->DenseRange(0, 1)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(Identicas)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Cancelacion)->DenseRange(0, TAlgoritmos::NumAlgs - 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -29,24 +29,6 @@ void OrdFusion(P& p, int pri, int ult, int prof)
     for (k = pri; k <= ult; k++) p.DeAux(k, k);
 }
 
-// A stretch of 2 compares and perhaps exchanges its pair; a longer one sorts
-// its first two thirds, its last two thirds and its first two thirds again.
-template <class P>
-void OrdDosTercios(P& p, int pri, int ult, int prof)
-{
-    const auto llamada = p.Llamada(pri, ult, prof);
-    const int largo = ult - pri + 1;
-    if (largo <= 2) {
-        if (largo == 2 && p.Menor(ult, pri)) p.Intercambiar(pri, ult);
-        p.Cerrar(prof);
-        return;
-    }
-    const int tercio = largo / 3;
-    OrdDosTercios(p, pri, ult - tercio, prof + 1);
-    OrdDosTercios(p, pri + tercio, ult, prof + 1);
-    OrdDosTercios(p, pri, ult - tercio, prof + 1);
-}
-
 // Comparisons, calls and depth of the two-thirds sort of a stretch: which
 // pairs it compares depends on the length alone.
 struct TCuentaDT {
@@ -79,26 +61,50 @@ inline std::int64_t MezclarContando(const Clave* V, Clave* A, int lo, int med, i
     return inversiones;
 }
 
-// The two-thirds sort of V[1..n] at the speed of its count. Comparisons,
+// The two-thirds sort of V[pri..ult] at the speed of its count. Comparisons,
 // calls and depth come from the length. Its only moves are exchanges of two
 // neighbours out of order, each of which removes exactly one inversion, so
 // it makes as many exchanges as the keys have inversions: they are counted,
-// and the keys put in order, by a merge sort. Element 0 is left alone.
+// and the keys put in order, by a merge sort.
 template <class P>
-void DosTerciosPorLargo(P& p, int n)
+void DosTerciosPorLargo(P& p, int pri, int ult, int prof)
 {
+    const int n = ult - pri + 1;
     const TCuentaDT c = CuentaDT(n);
     p.c.comp += c.comp;
     p.c.llam += c.llam;
-    p.Cerrar(static_cast<int>(c.prof));
+    p.Cerrar(prof - 1 + static_cast<int>(c.prof));
     std::int64_t inversiones = 0;
     for (int ancho = 1; ancho < n; ancho *= 2) {
         p.Comprobar();
-        for (int lo = 1; lo <= n; lo += 2 * ancho) {
-            const int med = std::min(lo + ancho, n + 1), hi = std::min(lo + 2 * ancho, n + 1);
+        for (int lo = pri; lo <= ult; lo += 2 * ancho) {
+            const int med = std::min(lo + ancho, ult + 1), hi = std::min(lo + 2 * ancho, ult + 1);
             inversiones += MezclarContando(p.V, p.A, lo, med, hi);
         }
-        for (int k = 1; k <= n; k++) p.V[k] = p.A[k];
+        for (int k = pri; k <= ult; k++) p.V[k] = p.A[k];
     }
     p.c.mov += 3 * inversiones;
+}
+
+// A stretch of 2 compares and perhaps exchanges its pair; a longer one sorts
+// its first two thirds, its last two thirds and its first two thirds again.
+// A policy that counts in bulk gets the same counts from the length.
+template <class P>
+void OrdDosTercios(P& p, int pri, int ult, int prof)
+{
+    if constexpr (P::EnBloque) {
+        DosTerciosPorLargo(p, pri, ult, prof);
+    } else {
+        const auto llamada = p.Llamada(pri, ult, prof);
+        const int largo = ult - pri + 1;
+        if (largo <= 2) {
+            if (largo == 2 && p.Menor(ult, pri)) p.Intercambiar(pri, ult);
+            p.Cerrar(prof);
+            return;
+        }
+        const int tercio = largo / 3;
+        OrdDosTercios(p, pri, ult - tercio, prof + 1);
+        OrdDosTercios(p, pri + tercio, ult, prof + 1);
+        OrdDosTercios(p, pri, ult - tercio, prof + 1);
+    }
 }

@@ -7,7 +7,7 @@
 
 TEjecucion::TEjecucion(int a, const std::vector<Clave>& claves) : FAlg(a)
 {
-    if (a < 0 || a >= TAlgoritmos::NumAlgs) throw EVartelo("Número de algoritmo fuera de rango!");
+    DatosAlgoritmo(a);  // a number with no row is refused
     if (claves.size() > MaxTam) throw EVartelo("El vector no puede tener más de 32767 elementos!");
     const int n = static_cast<int>(claves.size());
     TEstadoEjecucion e;

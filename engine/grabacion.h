@@ -157,3 +157,4 @@ private:
     Clave Valor(int i) const { return V[i]; }
     static Clave Valor(TTomada t) { return t.v; }
 };
+static_assert(PoliticaOrden<TGrabar>);

@@ -1,49 +1,25 @@
-// The fourteen sorts by algorithm index, on any policy.
+// The sorts by number, on any policy, as the table of sorts lists them.
 #pragma once
 
-#include "fusion.h"
-#include "insercion.h"
-#include "monticulos.h"
-#include "rapida.h"
-#include "seleccion.h"
+#include <cstddef>
 
-// The two that the animation of a run treats apart: merge sort has an
-// auxiliary vector, the two-thirds sort runs on short vectors only.
-constexpr int AlgFusion = 6, AlgDosTercios = 13;
+#include "tablas.h"
 
-// The recursive sorts, called as (1, n, 1).
-constexpr bool EsRecursivo(int a) { return a >= 6 && a != 12; }
-
-// Sorts V[1..n] with algorithm a (0..13) on a policy made from args, and
-// gives the policy back with what it was told. Each algorithm has a policy
-// object of its own, given back as a copy: one that no recursive call sees
-// then stays in registers through the sort's loops.
-template <class P, class... Args>
+// Sorts V[1..n] with algorithm a on a policy made from args, and gives the
+// policy back with what it was told; a number with no row is refused. Each
+// algorithm has a policy object of its own, given back as a copy: one that no
+// recursive call sees then stays in registers through the sort's loops.
+template <PoliticaOrden P, std::size_t I = 0, class... Args>
 P Ordenar(int a, int n, const Args&... args)
 {
-    auto Con = [&](auto ordenar) {
+    if constexpr (I == std::tuple_size_v<decltype(FilasAlgs)>) {
+        throw EVartelo(ErrNumAlg);
+    } else {
+        if (a != static_cast<int>(I)) return Ordenar<P, I + 1>(a, n, args...);
+        constexpr const auto& fila = std::get<I>(FilasAlgs);
         P p(args...);
-        ordenar(p);
+        if constexpr (fila.datos.recursivo) fila.ordenar(p, 1, n, 1);
+        else fila.ordenar(p, n);
         return P(p);
-    };
-    switch (a) {
-    case 0: return Con([n](P& p) { OrdInsercion(p, n); });
-    case 1: return Con([n](P& p) { OrdSeleccion(p, n); });
-    case 2: return Con([n](P& p) { OrdBurbuja(p, n); });
-    case 3: return Con([n](P& p) { OrdBurbujaSac(p, n); });
-    case 4: return Con([n](P& p) { OrdShellH1(p, n); });
-    case 5: return Con([n](P& p) { OrdShell3h1(p, n); });
-    case 6: return Con([n](P& p) { OrdFusion(p, 1, n, 1); });
-    case 7: return Con([n](P& p) { OrdRapidaV1a(p, 1, n, 1); });
-    case 8: return Con([n](P& p) { OrdRapidaV1b(p, 1, n, 1); });
-    case 9: return Con([n](P& p) { OrdRapidaV2(p, 1, n, 1); });
-    case 10: return Con([n](P& p) { OrdRapidaM3(p, 1, n, 1); });
-    case 11: return Con([n](P& p) { OrdRapidaM3x(p, 1, n, 1); });
-    case 12: return Con([n](P& p) { OrdMonticulos(p, n); });
-    default:
-        return Con([n](P& p) {
-            if constexpr (P::EnBloque) DosTerciosPorLargo(p, n);
-            else OrdDosTercios(p, 1, n, 1);
-        });
     }
 }

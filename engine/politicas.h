@@ -5,8 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
 #include <cstdint>
-#include <exception>
+
+#include "errores.h"
 
 using Clave = std::int32_t;
 
@@ -16,18 +18,41 @@ struct TTomada {
     Clave v;
 };
 
-// Thrown by a measurement that was asked to stop. Not an error: the
-// measurement simply did not happen.
-class ECancelado : public std::exception {
-public:
-    const char* what() const noexcept override { return "Medida cancelada"; }
-};
-
 // The four counters of a run.
 struct TCuentas {
     std::int64_t comp = 0, mov = 0, llam = 0, pend = 0;
     bool operator==(const TCuentas&) const = default;
 };
+
+// What a sort asks of its policy: to be told of every comparison, move, call
+// and place where it may stop, and to hold the vector V and merge sort's
+// auxiliary vector A. A policy that counts in bulk (EnBloque) also lends its
+// counters, which the two-thirds sort sets from its length.
+template <class P>
+concept PoliticaOrden =
+    std::copy_constructible<P> && requires(P p, const P q, int i, TTomada x, std::int64_t k) {
+        { P::EnBloque } -> std::convertible_to<bool>;
+        { p.V } -> std::same_as<Clave*&>;
+        { p.A } -> std::same_as<Clave*&>;
+        { p.Menor(i, i) } -> std::same_as<bool>;
+        { p.Menor(i, x) } -> std::same_as<bool>;
+        { p.Menor(x, i) } -> std::same_as<bool>;
+        { p.Mayor(i, i) } -> std::same_as<bool>;
+        { p.Mayor(i, x) } -> std::same_as<bool>;
+        p.Intercambiar(i, i);
+        p.Mover(i, i);
+        { p.Tomar(i) } -> std::same_as<TTomada>;
+        { p.Tomar(i, i) } -> std::same_as<TTomada>;
+        p.Poner(x, i);
+        p.AAux(i, i);
+        p.DeAux(i, i);
+        p.Llamada(i, i, i);
+        p.Cerrar(i);
+        p.Contar(k, k);
+        q.Comprobar();
+    } && (!P::EnBloque || requires(P p) {
+        { p.c } -> std::same_as<TCuentas&>;
+    });
 
 // The operations of a sort on the working vector V (keys in 1..n, element 0
 // the sentinel) and merge sort's auxiliary vector A, counted when Cuenta is
@@ -139,3 +164,4 @@ using TPlano = TSobreVector<false>;
 // Counts every single step, the two-thirds sort included: the reference its
 // count from the length is checked against.
 using TContarPasos = TSobreVector<true, false>;
+static_assert(PoliticaOrden<TContar> && PoliticaOrden<TPlano> && PoliticaOrden<TContarPasos>);

@@ -9,16 +9,9 @@
 #include "ordenar.h"
 #include "pila.h"
 
-const char* const TAlgoritmos::FNombres[NumAlgs] = {
-    "Ordenación Inserción", "Ordenación Selección", "Ordenación Burbuja", "Ordenación Burbuja (sac)",
-    "Ordenación Shell (h,1)", "Ordenación Shell (3h+1)", "Ordenación Fusión", "Ordenación Rápida (v1a)",
-    "Ordenación Rápida (v1b)", "Ordenación Rápida (v2)", "Ordenación Rápida (m3)", "Ordenación Rápida (m3*)",
-    "Ordenación Montículos", "Ordenación Dos Tercios"};
-
 namespace {
 
 const char* const ErrIndiceTam = "Indice de tamaño fuera de rango!";
-const char* const ErrNumAlg = "Número de algoritmo fuera de rango!";
 
 // Up to this size the recursive sorts fit in an ordinary thread's stack.
 constexpr int MaxTamPilaNormal = 20000;
@@ -49,8 +42,7 @@ TAlgoritmos::TAlgoritmos()
 
 void TAlgoritmos::NombreAlgoritmo(int a, std::string& nombre)
 {
-    if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
-    nombre = FNombres[a];
+    nombre = DatosAlgoritmo(a).nombre;
 }
 
 int TAlgoritmos::Tam(int i) const
@@ -67,6 +59,7 @@ void TAlgoritmos::FijarInicializacion(TTipoIni tipo, double param)
 
 void TAlgoritmos::FijarMedida(TMedida medida, double pesoComp, double pesoMov, double pesoLlam)
 {
+    DatosMedida(medida);  // a number with no row changes nothing
     FMedida = medida;
     if (pesoComp >= 0) FPesoComp = pesoComp;
     if (pesoMov >= 0) FPesoMov = pesoMov;
@@ -142,13 +135,25 @@ void TAlgoritmos::Alargar(std::int32_t mayor)
     const std::size_t largo = static_cast<std::size_t>(mayor) + 1;
     if (largo <= FVector.size()) return;
     try {
-        std::vector<std::int32_t> vector(largo), aux(largo), copia(largo);
+        std::vector<std::int32_t> vector(largo), aux(largo);
         FVector.swap(vector);
         FAux.swap(aux);
-        FCopia.swap(copia);
     } catch (const std::bad_alloc&) {
         throw EVartelo("No hay memoria para vectores de ese tamaño!");
     }
+}
+
+std::uint32_t SaltarSorteos(std::uint32_t estado, std::uint64_t k)
+{
+    // k steps of x -> a x + c, composed by squaring: (a, c) twice is (a a, a c + c).
+    std::uint32_t a = 134775813u, c = 1u;
+    while (k > 0) {
+        if (k & 1) estado = a * estado + c;
+        c = a * c + c;
+        a *= a;
+        k >>= 1;
+    }
+    return estado;
 }
 
 std::uint32_t TAlgoritmos::Random(std::uint32_t r)
@@ -182,6 +187,20 @@ std::int32_t TAlgoritmos::RangoClaves(int n) const
 int TAlgoritmos::NumDesordenados(int n) const
 {
     return RedondearEntre(static_cast<long double>(n) * FParamIni * 0.01L, 1, n);
+}
+
+std::int64_t TAlgoritmos::SorteosVector(int n) const
+{
+    if (n == 0) return 0;
+    switch (FTipoIni) {
+    case tiPermutacion: return n - 1;
+    case tiAzar:
+    case tiAzarRango: return n;
+    case tiOrdenado:
+    case tiInverso: return 0;
+    case tiCasiOrdenado:
+    default: return NumDesordenados(n);
+    }
 }
 
 void TAlgoritmos::GenerarVector(int n)
@@ -239,7 +258,7 @@ void TAlgoritmos::GenerarVector(int n)
 template <class P>
 [[gnu::flatten]] TCuentas OrdenarCon(Clave* V, Clave* A, const std::atomic<bool>* cancelar, int a, int n)
 {
-    if (EsRecursivo(a) && n > MaxTamPilaNormal) {
+    if (DatosAlgoritmo(a).recursivo && n > MaxTamPilaNormal) {
         TCuentas c;
         EjecutarConPila(BytesPorNivel * static_cast<std::size_t>(n) + (1u << 20),
                         [&] { c = Ordenar<P>(a, n, V, A, cancelar).c; });
@@ -263,7 +282,7 @@ double TAlgoritmos::Cronometrar(int a, int n)
 {
     using Reloj = std::chrono::steady_clock;
     constexpr Reloj::duration Minimo = std::chrono::milliseconds(1);
-    std::copy(FVector.begin(), FVector.begin() + n + 1, FCopia.begin());
+    FCopia.assign(FVector.begin(), FVector.begin() + n + 1);
     Reloj::duration total{};
     int veces = 0;
     for (;;) {
@@ -279,7 +298,7 @@ double TAlgoritmos::Cronometrar(int a, int n)
 
 TCuentas TAlgoritmos::Contar(int a, std::vector<Clave>& claves)
 {
-    if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
+    DatosAlgoritmo(a);  // a number with no row is refused before anything changes
     const int n = static_cast<int>(claves.size());
     if (n > MaxTam) throw EVartelo("El tamaño no puede pasar de 10000000!");
     Alargar(n);
@@ -312,14 +331,17 @@ double TAlgoritmos::Valor(const TCuentas& c, TMedida medida, const std::array<do
     case mMovimientos: return static_cast<double>(c.mov);
     case mLlamadas: return static_cast<double>(c.llam);
     case mPendientes: return static_cast<double>(c.pend);
-    default: {
+    case mSumaPonderada: {
         const double suma = (static_cast<double>(c.comp) * pesos[0] + static_cast<double>(c.mov) * pesos[1])
                             + static_cast<double>(c.llam) * pesos[2];
         // Infinite weights, or weights too large for the counts, give no number.
         if (!std::isfinite(suma)) throw EVartelo("Desbordamiento de coma flotante en la suma ponderada!");
         return suma;
     }
+    case mTiempo: break;
     }
+    DatosMedida(medida);  // a number with no row
+    throw EVartelo("El tiempo no sale de las cuentas!");
 }
 
 void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
@@ -329,7 +351,7 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
     const int tam = FNube ? TamAzar(i) : FTams[i];
     GenerarVector(tam);
     FNumComp = FNumMov = FNumLlam = FMaxPend = 0;
-    if (a < 0 || a >= NumAlgs) throw EVartelo(ErrNumAlg);
+    DatosAlgoritmo(a);  // a number with no row is refused
     double tiempo = 0;
     if (FMedida == mTiempo) tiempo = Cronometrar(a, tam);
     else Ordenar(a, tam);
@@ -337,4 +359,11 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
     const double v = FMedida == mTiempo ? tiempo : Valor({FNumComp, FNumMov, FNumLlam, FMaxPend}, FMedida, Pesos());
     n = tam;
     valor = v;
+}
+
+void TAlgoritmos::SaltarMedida(int i)
+{
+    if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    const int tam = FNube ? TamAzar(i) : FTams[i];
+    FSemilla = SaltarSorteos(FSemilla, static_cast<std::uint64_t>(SorteosVector(tam)));
 }

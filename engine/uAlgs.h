@@ -5,28 +5,14 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "politicas.h"
-
-// Every error of the program carries a Spanish message shown as it stands.
-class EVartelo : public std::exception {
-public:
-    explicit EVartelo(std::string mensaje) : FMensaje(std::move(mensaje)) {}
-    const char* what() const noexcept override { return FMensaje.c_str(); }
-
-private:
-    std::string FMensaje;
-};
+#include "tablas.h"
 
 enum TTipoIni : std::uint8_t {
     tiPermutacion, tiAzar, tiAzarRango, tiOrdenado, tiInverso, tiCasiOrdenado
-};
-
-enum TMedida : std::uint8_t {
-    mComparaciones, mMovimientos, mLlamadas, mPendientes, mSumaPonderada, mTiempo
 };
 
 // The rules of a list of sizes: never empty, strictly ascending, sizes from 0
@@ -38,9 +24,13 @@ std::vector<std::int32_t> SinTams(const std::vector<std::int32_t>& tams, const s
 std::vector<std::int32_t> ConTam(const std::vector<std::int32_t>& tams, int n);
 bool TamsValidos(const std::vector<std::int32_t>& tams);
 
+// The generator's state k draws later: a linear congruential generator jumps
+// ahead in O(log k).
+std::uint32_t SaltarSorteos(std::uint32_t estado, std::uint64_t k);
+
 class TAlgoritmos {
 public:
-    static constexpr int NumAlgs = 14;
+    static constexpr int NumAlgs = static_cast<int>(Algoritmos.size());
     static constexpr std::int32_t Centinela = -2147483647;
     // Sizes above this one are refused: v1a, v1b and v2 recurse n levels deep.
     static constexpr int MaxTam = 10000000;
@@ -56,6 +46,10 @@ public:
     int NumAlgoritmos() const { return NumAlgs; }
     static void NombreAlgoritmo(int a, std::string& nombre);
     void Medir(int a, int i, double& n, double& valor);
+    // Takes the generator past the measurement Medir would make at size index
+    // i, without making it: the size drawn as Medir draws it, the draws of
+    // its vector jumped over.
+    void SaltarMedida(int i);
     // The counts of algorithm a on the given keys, which it leaves sorted.
     TCuentas Contar(int a, std::vector<Clave>& claves);
     // n keys made as Medir makes them, with the initialisation in use.
@@ -93,11 +87,11 @@ public:
 private:
     friend struct TAccesoPruebas;
 
-    static const char* const FNombres[NumAlgs];
-
     std::vector<std::int32_t> FVector;
     std::vector<std::int32_t> FAux;
-    std::vector<std::int32_t> FCopia;  // the vector a timed sort starts from each time
+    // The vector a timed sort starts from each time: only timing needs it, so
+    // it grows when a timed sort first needs it longer.
+    std::vector<std::int32_t> FCopia;
     std::vector<std::int32_t> FTams;
     // 64 bits: the two-thirds sort passes 2^31 comparisons from n = 3 598 on.
     std::int64_t FNumComp = 0;
@@ -121,6 +115,8 @@ private:
     int TamAzar(int i);
     std::int32_t RangoClaves(int n) const;
     int NumDesordenados(int n) const;
+    // How many draws GenerarVector(n) makes.
+    std::int64_t SorteosVector(int n) const;
     void GenerarVector(int n);
     // Runs the sort of V[1..n] with the counting policy and keeps its counts.
     void Ordenar(int a, int n);

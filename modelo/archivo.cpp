@@ -262,7 +262,7 @@ struct TLectura {
     {
         TAjustesMedida a;
         Campos(donde, {"medida", "pesos", "inicializacion", "parametro", "nube", "tamanos"}, [&](const std::string& c) {
-            if (c == "medida") a.medida = static_cast<TMedida>(Entero(donde + ".medida", 0, mTiempo));
+            if (c == "medida") a.medida = static_cast<TMedida>(Entero(donde + ".medida", 0, std::ssize(Medidas) - 1));
             else if (c == "inicializacion") a.tipoIni = static_cast<TTipoIni>(Entero(donde + ".inicializacion", 0, tiCasiOrdenado));
             else if (c == "parametro") a.paramIni = Real(donde + ".parametro", -TAlgoritmos::MaxFactor, TAlgoritmos::MaxFactor);
             else if (c == "nube") a.nube = j.Logico(donde + ".nube");

@@ -2,19 +2,25 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
-#include "ordenar.h"
 #include "uAlgs.h"
 
-int TCarrera::Tam(int a, int n) { return a == AlgDosTercios ? std::min(n, MaxTamDosTercios) : n; }
+int TCarrera::Tam(int a, int n) { return std::min(n, DatosAlgoritmo(a).maxTamEjecucion); }
 
-void TCarrera::Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v)
+void TCarrera::Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v, int nucleos)
 {
     if (v.size() < MinTam || v.size() > MaxTam) throw EVartelo("El vector debe tener de 2 a 256 números!");
+    const int cuantas = static_cast<int>(algoritmos.size());
+    std::vector<std::optional<TEjecucion>> grabadas(cuantas);
+    auto Grabar = [&](int k, int) {
+        const int a = algoritmos[k];
+        grabadas[k].emplace(a, std::vector<Clave>(v.begin(), v.begin() + Tam(a, static_cast<int>(v.size()))));
+    };
+    Repartir(std::clamp(nucleos, 1, std::max(1, cuantas)), cuantas, std::max(1, cuantas), Grabar, [](int) {}, [] {});
     claves = v;
     ejecuciones.clear();
-    for (int a : algoritmos)
-        ejecuciones.emplace_back(a, std::vector<Clave>(v.begin(), v.begin() + Tam(a, static_cast<int>(v.size()))));
+    for (std::optional<TEjecucion>& g : grabadas) ejecuciones.push_back(std::move(*g));
 }
 
 int TCarrera::NumPasos() const

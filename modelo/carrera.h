@@ -6,21 +6,21 @@
 #include <vector>
 
 #include "grabacion.h"
+#include "reparto.h"
 
 struct TCarrera {
     static constexpr int MinTam = 2, MaxTam = 256;
-    // The two-thirds sort makes about n^2.71 operations: it runs on the
-    // first 64 keys at most.
-    static constexpr int MaxTamDosTercios = 64;
 
     std::vector<Clave> claves;
     std::vector<TEjecucion> ejecuciones;  // in the order of the algorithms given
 
-    // Records each algorithm sorting the keys (2..MaxTam of them).
-    void Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v);
+    // Records each algorithm sorting the keys (2..MaxTam of them), the
+    // recordings shared out among as many threads as nucleos. What is
+    // refused changes nothing.
+    void Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v, int nucleos = NucleosMaquina());
     // The operations of the longest run.
     int NumPasos() const;
-    // How many of the keys algorithm a sorts.
+    // How many of the keys algorithm a sorts: the first ones, up to its limit.
     static int Tam(int a, int n);
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "documento.h"
+#include "reparto.h"
 
 // One measurement: live position p at size index j gave the value y at the
 // size x actually used.
@@ -34,5 +35,7 @@ public:
     virtual void FijarCancelacion(bool cancelar) = 0;
 };
 
-// The engine's measurer.
-std::unique_ptr<TMedidor> MedidorMotor();
+// The engine's measurer: the sorts of an iteration on as many workers as
+// nucleos, their measurements published as one worker makes them. Timed
+// sorts run one at a time: beside others, a sort's time would measure them.
+std::unique_ptr<TMedidor> MedidorMotor(int nucleos = NucleosMaquina());

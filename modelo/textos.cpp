@@ -4,8 +4,11 @@
 
 #include "documento.h"
 
-const std::array<const char*, 6> NombresMedida = {"Comparaciones", "Movimientos", "Llam. recursivas",
-                                                  "Llam. pendientes", "Suma ponderada", "Tiempo (µs)"};
+const std::array<const char*, Medidas.size()> NombresMedida = [] {
+    std::array<const char*, Medidas.size()> nombres{};
+    for (std::size_t m = 0; m < Medidas.size(); m++) nombres[m] = Medidas[m].nombre;
+    return nombres;
+}();
 const std::array<const char*, 6> NombresInicializacion = {
     "Permutación al azar", "Valores al azar (rango = tamaño)", "Valores al azar (rango <> tamaño)",
     "Ordenado", "Orden inverso", "Casi ordenado (final desordenado)"};
@@ -28,12 +31,7 @@ std::string Formato(const char* patron, double v, char decimal)
 
 }  // namespace
 
-std::string NombreAlgoritmo(int a)
-{
-    std::string nombre;
-    TAlgoritmos::NombreAlgoritmo(a, nombre);
-    return nombre;
-}
+std::string NombreAlgoritmo(int a) { return DatosAlgoritmo(a).nombre; }
 
 std::string NombreMedida(int m) { return NombresMedida.at(m); }
 
@@ -53,8 +51,7 @@ std::string TextoPesos(const std::array<double, 3>& pesos, char decimal)
 
 std::string TextoMedida(const TAjustesMedida& a, char decimal)
 {
-    static const char* const abreviaturas[6] = {"Comp", "Movs", "Llam. Tot.", "Llam. Pen.", "Suma Pond.", "Tiempo"};
-    std::string medida = abreviaturas[a.medida <= mTiempo ? a.medida : mSumaPonderada];
+    std::string medida = DatosMedida(a.medida).abreviatura;
     const std::string pesos = TextoPesos(a.pesos, decimal);
     if (a.medida == mSumaPonderada && !pesos.empty()) medida += " " + pesos;
     switch (a.tipoIni) {
@@ -83,7 +80,7 @@ std::string TextoProxima(const TAjustesMedida& puntos, const TAjustesMedida& pro
 
 std::string MedidaEnPalabras(const TAjustesMedida& a, char decimal)
 {
-    std::string medida = NombresMedida[a.medida <= mTiempo ? a.medida : mSumaPonderada];
+    std::string medida = DatosMedida(a.medida).nombre;
     const std::string pesos = TextoPesos(a.pesos, decimal);
     if (a.medida == mSumaPonderada && !pesos.empty()) medida += " (" + pesos + ")";
     return medida;

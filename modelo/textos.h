@@ -11,9 +11,10 @@
 struct TAjustesMedida;
 
 // The entries of the measure list and of the initialisation dialog, by index.
-extern const std::array<const char*, 6> NombresMedida;
+extern const std::array<const char*, Medidas.size()> NombresMedida;
 extern const std::array<const char*, 6> NombresInicializacion;
 
+// The sort's name; a number with no row is refused.
 std::string NombreAlgoritmo(int a);
 // "Comparaciones": the entry m of the measure list.
 std::string NombreMedida(int m);

@@ -63,3 +63,20 @@ TEST(Carrera, DosTerciosConSesentaYCuatro)
     std::vector<Clave> primeros(c.claves.begin(), c.claves.begin() + 64);
     EXPECT_EQ(c.ejecuciones[1].Estado(c.NumPasos()).cuentas, m.Contar(13, primeros));
 }
+
+// A number with no sort refuses the whole race, recorded on several threads:
+// the race recorded before stays as it was.
+TEST(Carrera, AlgoritmoFueraDeLaTabla)
+{
+    TCarrera c;
+    c.Preparar({0, 6}, {3, 1, 2});
+    try {
+        c.Preparar({0, 14, 6, 9}, {5, 4}, 3);
+        ADD_FAILURE() << "sin error";
+    } catch (const EVartelo& e) {
+        EXPECT_STREQ(e.what(), "Número de algoritmo fuera de rango!");
+    }
+    EXPECT_EQ(c.claves, (std::vector<Clave>{3, 1, 2}));
+    ASSERT_EQ(c.ejecuciones.size(), 2u);
+    EXPECT_EQ(c.ejecuciones[1].Algoritmo(), 6);
+}

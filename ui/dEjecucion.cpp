@@ -16,7 +16,6 @@
 #include "aplicacion.h"
 #include "controles.h"
 #include "numeros.h"
-#include "ordenar.h"
 
 TDlgEjecucion* DlgEjecucion = nullptr;
 
@@ -92,10 +91,10 @@ TBarras::TBarras(const TEjecucion& ejecucion, QWidget* parent) : QWidget(parent)
     FMenor = *std::min_element(inicio.V.begin() + 1, inicio.V.end());
     FMayor = *std::max_element(inicio.V.begin() + 1, inicio.V.end());
     FMenor = std::min<Clave>(FMenor, 0);
-    FAux = ejecucion.Algoritmo() == AlgFusion;
-    FLlamadas = EsRecursivo(ejecucion.Algoritmo());
-    FTomada = false;
-    for (int i = 0; i < ejecucion.NumPasos() && !FTomada; i++) FTomada = ejecucion.Operacion(i).tipo == opTomar;
+    const TAlgoritmo& alg = DatosAlgoritmo(ejecucion.Algoritmo());
+    FAux = alg.grabado & grAux;
+    FTomada = alg.grabado & grClaveAparte;
+    FLlamadas = alg.recursivo;
     setMinimumHeight(30);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -164,12 +163,10 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     const int a = ejecucion.Algoritmo();
     setObjectName(QString("panAlg%1").arg(a));
     setFrameShape(QFrame::StyledPanel);
-    std::string nombre;
-    TAlgoritmos::NombreAlgoritmo(a, nombre);
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(6, 4, 6, 4);
     capa->setSpacing(2);
-    auto* titulo = Etiqueta(this, "etqNombre", QString::fromStdString(nombre));
+    auto* titulo = Etiqueta(this, "etqNombre", QString::fromUtf8(DatosAlgoritmo(a).nombre));
     QFont negrita = titulo->font();
     negrita.setBold(true);
     titulo->setFont(negrita);
@@ -177,7 +174,7 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     const int n = static_cast<int>(ejecucion.Estado(0).V.size()) - 1;
     if (n < tamVector) {
         auto* nota = Etiqueta(this, "etqNota", QString("Solo los %1 primeros números").arg(n));
-        nota->setToolTip("Con más números, la ordenación por dos tercios tardaría demasiado en verse");
+        nota->setToolTip("Con más números, esta ordenación tardaría demasiado en verse");
         capa->addWidget(nota);
     }
     FBarras = new TBarras(ejecucion, this);
@@ -295,11 +292,7 @@ TDlgEjecucion::TDlgEjecucion(QWidget* parent) : QWidget(parent, Qt::Window)
     btnNuevoVector->setText("&Nuevo vector");
     btnNuevoVector->setToolTip("Otro vector de ese tamaño, hecho como indica la inicialización");
     cmbAlg = Control<QComboBox>(this, "cmbAlg");
-    for (int a = 0; a < TAlgoritmos::NumAlgs; a++) {
-        std::string nombre;
-        TAlgoritmos::NombreAlgoritmo(a, nombre);
-        cmbAlg->addItem(QString::fromStdString(nombre));
-    }
+    for (const TAlgoritmo& a : ::Algoritmos) cmbAlg->addItem(QString::fromUtf8(a.nombre));
     cmbAlg->setToolTip("No hay algoritmos marcados en la ventana principal: se ve este");
     auto* etqAlg = Etiqueta(this, "etqAlg", "&Algoritmo:");
     etqAlg->setBuddy(cmbAlg);

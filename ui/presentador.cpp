@@ -234,12 +234,12 @@ void TPresentador::Leyes()
 
 // Each run's final count in the measure of the chart, at its N, in the
 // colour of the live series of its algorithm. A recorded run is not a timed
-// one: with time measured there is no mark.
+// one: with a measure a run does not show, there is no mark.
 void TPresentador::Marcas()
 {
     const TDocumento& d = FSesion.Documento();
     std::vector<TGrafico::TMarca> marcas;
-    if (DlgEjecucion && DlgEjecucion->isVisible() && d.FAjustes.medida != mTiempo)
+    if (DlgEjecucion && DlgEjecucion->isVisible() && DatosMedida(d.FAjustes.medida).enEjecucion)
         for (const TEjecucion& e : DlgEjecucion->Carrera().ejecuciones) {
             const TEstadoEjecucion fin = e.Estado(e.NumPasos());
             QColor color = Qt::black;
