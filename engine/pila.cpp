@@ -35,7 +35,7 @@ void EjecutarConPila(std::size_t bytes, const std::function<void()>& f)
     int err = pthread_attr_setstacksize(&attr, bytes);
     if (err == 0) err = pthread_create(&hilo, &attr, Ejecutar, &tarea);
     pthread_attr_destroy(&attr);
-    if (err != 0) throw EVartelo("No hay memoria para la pila de la medida!");
+    if (err != 0) throw EVartelo("¡No hay memoria para la pila de la medida!");
     pthread_join(hilo, nullptr);
     if (tarea.error) std::rethrow_exception(tarea.error);
 }

@@ -84,7 +84,7 @@ inline constexpr std::tuple FilasAlgs{
 // The facts of every sort, by number.
 inline constexpr auto Algoritmos = std::apply([](const auto&... f) { return std::array{f.datos...}; }, FilasAlgs);
 
-inline constexpr const char* ErrNumAlg = "Número de algoritmo fuera de rango!";
+inline constexpr const char* ErrNumAlg = "¡Número de algoritmo fuera de rango!";
 
 inline const TAlgoritmo& DatosAlgoritmo(int a)
 {
@@ -121,6 +121,6 @@ static_assert(Medidas.size() == mTiempo + 1, "a row for every measure");
 
 inline const TDatosMedida& DatosMedida(int m)
 {
-    if (m < 0 || m >= static_cast<int>(Medidas.size())) throw EVartelo("Número de medida fuera de rango!");
+    if (m < 0 || m >= static_cast<int>(Medidas.size())) throw EVartelo("¡Número de medida fuera de rango!");
     return Medidas[m];
 }

@@ -29,7 +29,7 @@ TCambioSeleccion::TCambioSeleccion(const TDocumento& d, std::string nombre, std:
     : TCambio(std::move(nombre)), FSeleccion(std::move(seleccion))
 {
     if (d.FNumCong + static_cast<int>(FSeleccion.size()) > TDocumento::MaxSeries)
-        throw EVartelo("No se pueden comparar más de " + std::to_string(TDocumento::MaxSeries) + " algoritmos!");
+        throw EVartelo("¡No se pueden comparar más de " + std::to_string(TDocumento::MaxSeries) + " algoritmos!");
 }
 
 // An algorithm that stays checked keeps what was predicted of it.

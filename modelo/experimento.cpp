@@ -22,10 +22,10 @@ void TExperimento::ComenzarIteracion(std::function<void()> avisar)
 {
     // The window resets the live series before it starts an iteration with
     // other settings; this guards the rule.
-    if (FMidiendo) throw EVartelo("Ya hay una iteración en curso!");
-    if (FDoc.FNumSel == 0) throw EVartelo("No hay algoritmos que medir!");
+    if (FMidiendo) throw EVartelo("¡Ya hay una iteración en curso!");
+    if (FDoc.FNumSel == 0) throw EVartelo("¡No hay algoritmos que medir!");
     for (int p = 1; p <= FDoc.FNumSel; p++)
-        if (!MismaMedida(FDoc.Viva(p).medidoCon, FDoc.FAjustes)) throw EVartelo("Las estadísticas son de otros ajustes!");
+        if (!MismaMedida(FDoc.Viva(p).medidoCon, FDoc.FAjustes)) throw EVartelo("¡Las estadísticas son de otros ajustes!");
     FMedidor.FijarCancelacion(false);
     FAntes.clear();
     for (int p = 1; p <= FDoc.FNumSel; p++) FAntes.push_back(FDoc.Viva(p).puntos.size());

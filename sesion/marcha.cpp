@@ -193,7 +193,7 @@ void TMarcha::Abandonar()
 void TMarcha::Seleccionar(const std::vector<int>& algoritmos, const QString& nombre)
 {
     if (CongeladasVistas() + static_cast<int>(algoritmos.size()) > TDocumento::MaxSeries)
-        throw EVartelo("No se pueden comparar más de " + std::to_string(TDocumento::MaxSeries) + " algoritmos!");
+        throw EVartelo("¡No se pueden comparar más de " + std::to_string(TDocumento::MaxSeries) + " algoritmos!");
     if (Midiendo()) {
         FSeleccionPendiente = algoritmos;
         emit EstadoCambiado();

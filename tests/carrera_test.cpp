@@ -34,18 +34,18 @@ TEST(Vector, MalEscrito)
     std::string muchos;
     for (int i = 0; i < 257; i++) muchos += std::to_string(i) + " ";
     const std::pair<std::string, std::string> casos[] = {
-        {"5 x 3", "Vector: «x» no es un número entero!"},
-        {"3,5 2", "Vector: «3,5» no es un número entero!"},
-        {"1 2.0", "Vector: «2.0» no es un número entero!"},
-        {"1 --2", "Vector: «--2» no es un número entero!"},
-        {"1 +", "Vector: «+» no es un número entero!"},
-        {"1 2147483648", "Vector: «2147483648» fuera de rango (-2147483646 .. 2147483647)!"},
+        {"5 x 3", "¡Vector: «x» no es un número entero!"},
+        {"3,5 2", "¡Vector: «3,5» no es un número entero!"},
+        {"1 2.0", "¡Vector: «2.0» no es un número entero!"},
+        {"1 --2", "¡Vector: «--2» no es un número entero!"},
+        {"1 +", "¡Vector: «+» no es un número entero!"},
+        {"1 2147483648", "¡Vector: «2147483648» fuera de rango (-2147483646 .. 2147483647)!"},
         // The smallest key is the sentinel below the vector.
-        {"-2147483647 1", "Vector: «-2147483647» fuera de rango (-2147483646 .. 2147483647)!"},
-        {"1 99999999999999999999", "Vector: «99999999999999999999» fuera de rango (-2147483646 .. 2147483647)!"},
-        {"", "Vector: escriba al menos 2 números enteros!"},
-        {" ; 7 ", "Vector: escriba al menos 2 números enteros!"},
-        {muchos, "Vector: no puede tener más de 256 números!"}};
+        {"-2147483647 1", "¡Vector: «-2147483647» fuera de rango (-2147483646 .. 2147483647)!"},
+        {"1 99999999999999999999", "¡Vector: «99999999999999999999» fuera de rango (-2147483646 .. 2147483647)!"},
+        {"", "¡Vector: escriba al menos 2 números enteros!"},
+        {" ; 7 ", "¡Vector: escriba al menos 2 números enteros!"},
+        {muchos, "¡Vector: no puede tener más de 256 números!"}};
     for (const auto& [texto, mensaje] : casos) EXPECT_EQ(Mensaje(texto), mensaje) << texto;
 }
 
@@ -74,7 +74,7 @@ TEST(Carrera, AlgoritmoFueraDeLaTabla)
         c.Preparar({0, 14, 6, 9}, {5, 4}, 3);
         ADD_FAILURE() << "sin error";
     } catch (const EVartelo& e) {
-        EXPECT_STREQ(e.what(), "Número de algoritmo fuera de rango!");
+        EXPECT_STREQ(e.what(), "¡Número de algoritmo fuera de rango!");
     }
     EXPECT_EQ(c.claves, (std::vector<Clave>{3, 1, 2}));
     ASSERT_EQ(c.ejecuciones.size(), 2u);

@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(Curva(w, 1)->NumPuntos(), 3);
         QCOMPARE(Curva(w, 1)->Y(0), 0.0);
         Escribir(DlgCurva->edtB, "1");
-        QCOMPARE(r.textos, QStringList{"Error de coma flotante: logaritmo de cero!"});
+        QCOMPARE(r.textos, QStringList{"¡Error de coma flotante: logaritmo de cero!"});
     }
 
     void curvaOcultaSeRehaceAlMostrarse()

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(DlgEjecucion->Carrera().claves, (std::vector<Clave>{5, 4, 3, 2, 1}));
         QCOMPARE(DlgEjecucion->edtVector->text(), QString("5 4 3 2 1"));
         Escribir("3 1 dos");
-        QTRY_COMPARE(r.textos, QStringList{"Vector: «dos» no es un número entero!"});
+        QTRY_COMPARE(r.textos, QStringList{"¡Vector: «dos» no es un número entero!"});
         QCOMPARE(DlgEjecucion->Carrera().claves, (std::vector<Clave>{5, 4, 3, 2, 1}));
         DlgEjecucion->cmbAlg->setCurrentIndex(6);
         QVERIFY(Panel(6) && !Panel(0));

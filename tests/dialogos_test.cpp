@@ -334,7 +334,7 @@ private slots:
         QTest::addColumn<QString>("inc");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<QStringList>("lista");
-        const QString noNum = "Valor de rango no numérico!";
+        const QString noNum = "¡Valor de rango no numérico!";
         const QStringList igual{"7", "10", "13"};
         QTest::newRow("único") << "5" << "5" << "1" << "" << QStringList{"5"};
         QTest::newRow("blancos delante") << "  10" << " 30" << "   10" << "" << QStringList{"10", "20", "30"};
@@ -343,19 +343,19 @@ private slots:
         QTest::newRow("blanco detrás") << "10 " << "30" << "10" << "" << QStringList{"10", "20", "30"};
         QTest::newRow("vacío") << "10" << "" << "10" << noNum << igual;
         QTest::newRow("real") << "10" << "30" << "2.5" << noNum << igual;
-        QTest::newRow("fuera de 32 bits") << "10" << "2147483648" << "1" << "Valor de Máx fuera de rango (0 .. 10000000)!"
+        QTest::newRow("fuera de 32 bits") << "10" << "2147483648" << "1" << "¡Valor de Máx fuera de rango (0 .. 10000000)!"
                                           << igual;
-        QTest::newRow("exponente") << "10" << "1e9" << "1" << "Valor de Máx fuera de rango (0 .. 10000000)!" << igual;
-        QTest::newRow("incremento 0") << "10" << "30" << "0" << "El incremento debe ser mayor que cero!" << igual;
-        QTest::newRow("incremento negativo") << "10" << "30" << "-1" << "Valor de Inc fuera de rango (1 .. 10000000)!"
+        QTest::newRow("exponente") << "10" << "1e9" << "1" << "¡Valor de Máx fuera de rango (0 .. 10000000)!" << igual;
+        QTest::newRow("incremento 0") << "10" << "30" << "0" << "¡El incremento debe ser mayor que cero!" << igual;
+        QTest::newRow("incremento negativo") << "10" << "30" << "-1" << "¡Valor de Inc fuera de rango (1 .. 10000000)!"
                                              << igual;
-        QTest::newRow("mínimo negativo") << "-10" << "30" << "1" << "Valor de Mín fuera de rango (0 .. 10000000)!" << igual;
-        QTest::newRow("mínimo mayor") << "40" << "30" << "1" << "El mínimo no puede ser mayor que el máximo!" << igual;
-        QTest::newRow("máximo enorme") << "0" << "2147483647" << "1" << "Valor de Máx fuera de rango (0 .. 10000000)!"
+        QTest::newRow("mínimo negativo") << "-10" << "30" << "1" << "¡Valor de Mín fuera de rango (0 .. 10000000)!" << igual;
+        QTest::newRow("mínimo mayor") << "40" << "30" << "1" << "¡El mínimo no puede ser mayor que el máximo!" << igual;
+        QTest::newRow("máximo enorme") << "0" << "2147483647" << "1" << "¡Valor de Máx fuera de rango (0 .. 10000000)!"
                                        << igual;
-        QTest::newRow("demasiados") << "0" << "10000000" << "1" << "La lista no puede tener más de 100000 tamaños!" << igual;
+        QTest::newRow("demasiados") << "0" << "10000000" << "1" << "¡La lista no puede tener más de 100000 tamaños!" << igual;
         // 0 to 200 000 by 2 would be 100 001 sizes.
-        QTest::newRow("uno de más") << "0" << "200000" << "2" << "La lista no puede tener más de 100000 tamaños!" << igual;
+        QTest::newRow("uno de más") << "0" << "200000" << "2" << "¡La lista no puede tener más de 100000 tamaños!" << igual;
     }
 
     void ptosTextos()
@@ -460,7 +460,7 @@ private slots:
                                    "\u0661\u0662", "1,5.3"};
         // grande: past the box's range; an integer that long is past it too.
         struct TCaja { const char* nombre; QString noNumero, menosCero, grande; };
-        const QString noReal = "¡Error: Valor introducido no es un número!", noRango = "Valor de rango no numérico!";
+        const QString noReal = "¡Error: Valor introducido no es un número!", noRango = "¡Valor de rango no numérico!";
         const TCaja cajas[] = {
             {"edtK", "¡Valor de K no es un número válido!", "", ""},
             {"edtMaxK", "¡Valor de MaxK no es un número válido!", "¡Valor de MaxK fuera de rango (0.0000001 o más)!", ""},
@@ -468,9 +468,9 @@ private slots:
             {"edtB", "¡Valor de B no es un número válido!", "", "¡Valor de B fuera de rango (0 .. 5)!"},
             {"edtRan", noReal, "", "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0"},
             {"edtElemDes", noReal, "", "Error: Valor debe estar en el rango 0.0 .. 100.0"},
-            {"edtMin", noRango, "", "Valor de Mín fuera de rango (0 .. 10000000)!"},
-            {"edtMax", noRango, "El mínimo no puede ser mayor que el máximo!", "Valor de Máx fuera de rango (0 .. 10000000)!"},
-            {"edtInc", noRango, "El incremento debe ser mayor que cero!", "Valor de Inc fuera de rango (1 .. 10000000)!"}};
+            {"edtMin", noRango, "", "¡Valor de Mín fuera de rango (0 .. 10000000)!"},
+            {"edtMax", noRango, "¡El mínimo no puede ser mayor que el máximo!", "¡Valor de Máx fuera de rango (0 .. 10000000)!"},
+            {"edtInc", noRango, "¡El incremento debe ser mayor que cero!", "¡Valor de Inc fuera de rango (1 .. 10000000)!"}};
         for (const TCaja& c : cajas) {
             const bool entero = QString(c.nombre).startsWith("edtM") && QString(c.nombre) != "edtMaxK";
             for (const QString& t : malos) {
@@ -534,14 +534,14 @@ private slots:
         QTest::newRow("por defecto, punto") << false << QStringList{} << "" << defecto;
         QTest::newRow("otros") << true << QStringList{"2", "0,5", "5"} << ""
                                << "Alg. 1: Ordenación Inserción [Suma Pond. PA] → próxima: [Suma Pond. 2·C+0,5·M+5·L PA]";
-        QTest::newRow("letras") << false << QStringList{"1", "x", "5"} << "Valor de Movimiento no es un número válido!"
+        QTest::newRow("letras") << false << QStringList{"1", "x", "5"} << "¡Valor de Movimiento no es un número válido!"
                                 << defecto;
-        QTest::newRow("negativo") << false << QStringList{"1", "1", "-5"} << "Valor de Llamada rec. fuera de rango (0 .. 1000000)!"
+        QTest::newRow("negativo") << false << QStringList{"1", "1", "-5"} << "¡Valor de Llamada rec. fuera de rango (0 .. 1000000)!"
                                   << defecto;
         QTest::newRow("infinito") << false << QStringList{"1e400", "1", "5"}
-                                  << "Valor de Comparación no es un número válido!" << defecto;
+                                  << "¡Valor de Comparación no es un número válido!" << defecto;
         QTest::newRow("enorme") << false << QStringList{"1", "2e6", "5"}
-                                << "Valor de Movimiento fuera de rango (0 .. 1000000)!" << defecto;
+                                << "¡Valor de Movimiento fuera de rango (0 .. 1000000)!" << defecto;
     }
 
     void pesos()
@@ -623,9 +623,9 @@ private slots:
             tras = Lineas();
         });
         QCOMPARE(tras, (QStringList{"5", "10", "30", "35", "50"}));
-        QCOMPARE(r.textos, (QStringList{"El tamaño ya está en la lista!", "Valor de N fuera de rango (0 .. 10000000)!",
-                                        "Valor de N no numérico!", "Valor de N fuera de rango (0 .. 10000000)!",
-                                        "No hay tamaños seleccionados!", "La lista de tamaños no puede quedar vacía!"}));
+        QCOMPARE(r.textos, (QStringList{"¡El tamaño ya está en la lista!", "¡Valor de N fuera de rango (0 .. 10000000)!",
+                                        "¡Valor de N no numérico!", "¡Valor de N fuera de rango (0 .. 10000000)!",
+                                        "¡No hay tamaños seleccionados!", "¡La lista de tamaños no puede quedar vacía!"}));
         // As after "Crear": the new list, a reset pending.
         QCOMPARE(w.a.Doc().FAjustes.tams, (std::vector<std::int32_t>{5, 10, 30, 35, 50}));
         QVERIFY(w.a.Reiniciar());

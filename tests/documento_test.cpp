@@ -402,7 +402,7 @@ TEST(Cambios, LimiteDeNueve)
 {
     TDocumento d = Lleno();
     EXPECT_EQ(Mensaje([&] { TCambioSeleccion(d, "", {0, 1, 2, 3, 4, 5, 6, 7}); }),
-              "No se pueden comparar más de 9 algoritmos!");
+              "¡No se pueden comparar más de 9 algoritmos!");
     TCambioSeleccion(d, "", {0, 1, 2, 3, 4, 5, 6});
 }
 

@@ -101,13 +101,13 @@ TEST(Medidor, FallaDondeFallariaUnTrabajador)
     a.pesos = {1e306, 0, 0};  // beyond the doubles from 180 comparisons on
     a.tams = {5, 10, 20, 40, 80};
     const TIteraciones uno = Iterar(1, 1, Nueve, a);
-    EXPECT_EQ(uno.error, "Desbordamiento de coma flotante en la suma ponderada!");
+    EXPECT_EQ(uno.error, "¡Desbordamiento de coma flotante en la suma ponderada!");
     EXPECT_GT(uno.medidas.size(), Nueve.size());
     Iguales(Iterar(Muchos, 1, Nueve, a), uno);
 
     a.medida = mComparaciones;
     const TIteraciones fuera = Iterar(Muchos, 1, {0, 14, 6}, a);
-    EXPECT_EQ(fuera.error, "Número de algoritmo fuera de rango!");
+    EXPECT_EQ(fuera.error, "¡Número de algoritmo fuera de rango!");
     EXPECT_EQ(fuera.medidas.size(), 1u);
 }
 

@@ -159,7 +159,7 @@ TEST_F(Experimento, UnaIteracionFallida)
     for (int p = 1; p <= 2; p++) doc.Viva(p).medidoCon = doc.FAjustes;
     const TNovedades n = Iteracion();
     EXPECT_EQ(n.fin, TFinIteracion::Fallida);
-    EXPECT_EQ(n.error, "Desbordamiento de coma flotante en la suma ponderada!");
+    EXPECT_EQ(n.error, "¡Desbordamiento de coma flotante en la suma ponderada!");
     EXPECT_EQ(doc.FIteracion, 0);
     EXPECT_DOUBLE_EQ(doc.Viva(1).estad[0].Media(), 9e306);
     EXPECT_EQ(doc.Viva(1).estad[1].cuenta, 0);
@@ -172,11 +172,11 @@ TEST_F(Experimento, UnaIteracionALaVezYConSusAjustes)
     Preparar(50000, 200000, 50000);
     OtrasClaves(tiInverso);
     e.ComenzarIteracion(espera.Avisar());
-    EXPECT_EQ(Mensaje([&] { e.ComenzarIteracion(espera.Avisar()); }), "Ya hay una iteración en curso!");
+    EXPECT_EQ(Mensaje([&] { e.ComenzarIteracion(espera.Avisar()); }), "¡Ya hay una iteración en curso!");
     e.Cancelar();
     EXPECT_EQ(espera.HastaElFin(e).fin, TFinIteracion::Cancelada);
     doc.FAjustes.medida = mMovimientos;
-    EXPECT_EQ(Mensaje([&] { e.ComenzarIteracion(espera.Avisar()); }), "Las estadísticas son de otros ajustes!");
+    EXPECT_EQ(Mensaje([&] { e.ComenzarIteracion(espera.Avisar()); }), "¡Las estadísticas son de otros ajustes!");
 }
 
 // ---------------------------------------------------------------------------
@@ -201,10 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, FuncionCurva, testing::Values(
 // With b = 0 there is no logarithm to take; with b > 0 there is.
 TEST(Curvas, ErroresDeComaFlotante)
 {
-    EXPECT_EQ(Mensaje([] { FCurva(0, 1, 1); }), "Error de coma flotante: logaritmo de cero!");
-    EXPECT_EQ(Mensaje([] { FCurva(-2, 1, 0.5); }), "Error de coma flotante: logaritmo de un número negativo!");
-    EXPECT_EQ(Mensaje([] { FCurva(1e6, 100, 0); }), "Error de coma flotante: desbordamiento!");
-    EXPECT_EQ(Mensaje([] { ValorCurva(1e300, 1e10, 2, 0); }), "Error de coma flotante: desbordamiento!");
+    EXPECT_EQ(Mensaje([] { FCurva(0, 1, 1); }), "¡Error de coma flotante: logaritmo de cero!");
+    EXPECT_EQ(Mensaje([] { FCurva(-2, 1, 0.5); }), "¡Error de coma flotante: logaritmo de un número negativo!");
+    EXPECT_EQ(Mensaje([] { FCurva(1e6, 100, 0); }), "¡Error de coma flotante: desbordamiento!");
+    EXPECT_EQ(Mensaje([] { ValorCurva(1e300, 1e10, 2, 0); }), "¡Error de coma flotante: desbordamiento!");
 }
 
 namespace {
@@ -252,14 +252,14 @@ TEST_F(Ajuste, CasosLimite)
     estad.assign(10, TEstadistica());
     EXPECT_EQ(K(mkAutoMin), 1e10);
     EXPECT_EQ(K(mkAutoMax), 0);
-    EXPECT_EQ(Mensaje([&] { K(mkAutoMed); }), "Auto Med: todavía no hay nada medido en ese tamaño!");
+    EXPECT_EQ(Mensaje([&] { K(mkAutoMed); }), "¡Auto Med: todavía no hay nada medido en ese tamaño!");
     tams[9] = 1;  // f(1) = 0 when b > 0
-    EXPECT_EQ(Mensaje([&] { K(mkAutoMin, false, 1); }), "Error de coma flotante: división por cero!");
+    EXPECT_EQ(Mensaje([&] { K(mkAutoMin, false, 1); }), "¡Error de coma flotante: división por cero!");
     estad.resize(5);
-    EXPECT_EQ(Mensaje([&] { K(mkAutoMin); }), "Indice de tamaño fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { K(mkAutoMin); }), "¡Indice de tamaño fuera de rango!");
     estad.clear();
-    EXPECT_EQ(Mensaje([&] { K(mkAutoMed); }), "Indice de tamaño fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { K(mkAutoMed); }), "¡Indice de tamaño fuera de rango!");
     tams.clear();
     for (TModoK modo : {mkAutoMin, mkAutoMax, mkAutoMed})
-        EXPECT_EQ(Mensaje([&] { K(modo); }), "No hay tamaños de medida: K no se puede ajustar!");
+        EXPECT_EQ(Mensaje([&] { K(modo); }), "¡No hay tamaños de medida: K no se puede ajustar!");
 }

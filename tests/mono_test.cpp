@@ -21,17 +21,17 @@ const QStringList Hostiles = {"", "   ", "1e400", "-0", "nan", "inf", "0x8000000
 
 // Every message the system may show; a fault of its own would show another.
 const QStringList Mensajes = {
-    "No se pueden comparar más de 9 algoritmos!", "El incremento debe ser mayor que cero!",
-    "El mínimo no puede ser mayor que el máximo!", "La lista no puede tener más de 100000 tamaños!",
-    "Valor de rango no numérico!", "¡Error: Valor introducido no es un número!",
+    "¡No se pueden comparar más de 9 algoritmos!", "¡El incremento debe ser mayor que cero!",
+    "¡El mínimo no puede ser mayor que el máximo!", "¡La lista no puede tener más de 100000 tamaños!",
+    "¡Valor de rango no numérico!", "¡Error: Valor introducido no es un número!",
     "Error: Valor debe estar en el rango 0.0 .. 100.0", "Error: Valor debe estar en el rango -1000000.0 .. 1000000.0",
     "¡Valor de K no es un número válido!", "¡Valor de K fuera de rango (0 o más)!",
     "¡Valor de MaxK no es un número válido!", "¡Valor de MaxK fuera de rango (0.0000001 o más)!",
     "¡Valor de A no es un número válido!", "¡Valor de A fuera de rango (0 .. 5)!", "¡Valor de B no es un número válido!",
-    "¡Valor de B fuera de rango (0 .. 5)!", "Valor de Mín fuera de rango (0 .. 10000000)!",
-    "Valor de Máx fuera de rango (0 .. 10000000)!", "Valor de Inc fuera de rango (1 .. 10000000)!",
-    "Error de coma flotante: desbordamiento!", "Error de coma flotante: operación no válida!",
-    "Error de coma flotante: logaritmo de cero!", "Auto Med: todavía no hay nada medido en ese tamaño!"};
+    "¡Valor de B fuera de rango (0 .. 5)!", "¡Valor de Mín fuera de rango (0 .. 10000000)!",
+    "¡Valor de Máx fuera de rango (0 .. 10000000)!", "¡Valor de Inc fuera de rango (1 .. 10000000)!",
+    "¡Error de coma flotante: desbordamiento!", "¡Error de coma flotante: operación no válida!",
+    "¡Error de coma flotante: logaritmo de cero!", "¡Auto Med: todavía no hay nada medido en ese tamaño!"};
 
 }  // namespace
 
@@ -74,7 +74,7 @@ class TPruebaMono : public QObject {
         const QStringList titulo = Titulo(v);
         if (titulo != QStringList{""}) QCOMPARE(titulo.size(), vivos);
         // A typed vector's message names the entry it refuses.
-        for (const QString& m : r.textos) QVERIFY2(Mensajes.contains(m) || m.startsWith("Vector: «"), qPrintable(m));
+        for (const QString& m : r.textos) QVERIFY2(Mensajes.contains(m) || m.startsWith("¡Vector: «"), qPrintable(m));
     }
 
     void Curva()

@@ -32,15 +32,15 @@ TEST(Motor, ValoresDeConstruccion)
     EXPECT_EQ(m.Tam(0), 100);
     EXPECT_EQ(m.Tam(1), 300);
     EXPECT_EQ(m.Tam(49), 9900);
-    EXPECT_EQ(Mensaje([&] { m.Tam(50); }), "Indice de tamaño fuera de rango!");
-    EXPECT_EQ(Mensaje([&] { m.Tam(-1); }), "Indice de tamaño fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.Tam(50); }), "¡Indice de tamaño fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.Tam(-1); }), "¡Indice de tamaño fuera de rango!");
     EXPECT_EQ(m.NumAlgoritmos(), 14);
     std::string nombre;
     m.NombreAlgoritmo(13, nombre);
     EXPECT_EQ(nombre, "Ordenación Dos Tercios");
     m.NombreAlgoritmo(0, nombre);
     EXPECT_EQ(nombre, "Ordenación Inserción");
-    EXPECT_EQ(Mensaje([&] { m.NombreAlgoritmo(14, nombre); }), "Número de algoritmo fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.NombreAlgoritmo(14, nombre); }), "¡Número de algoritmo fuera de rango!");
     EXPECT_EQ(nombre, "Ordenación Inserción");
     EXPECT_EQ(A::LargoVectores(m), 9901u);
     EXPECT_TRUE(m.FNube);
@@ -190,13 +190,13 @@ TEST(CrearTams, RechazosDejanTodoComoEstaba)
 {
     struct { int min, max, inc; const char* mensaje; } casos[] = {
         {100, 200, 0, "División por cero"},
-        {100, 200, -5, "El incremento no puede ser negativo!"},
-        {-1, 200, 5, "El mínimo no puede ser negativo!"},
-        {300, 200, 5, "El mínimo no puede ser mayor que el máximo!"},
-        {300, 200, 500, "El mínimo no puede ser mayor que el máximo!"},
-        {0, 2147483647, 1, "El máximo no puede pasar de 10000000!"},
-        {0, 10000000, 2147483647, "El máximo más el incremento no puede pasar de 2147483647!"},
-        {0, 1000000, 1, "La lista no puede tener más de 100000 tamaños!"}};
+        {100, 200, -5, "¡El incremento no puede ser negativo!"},
+        {-1, 200, 5, "¡El mínimo no puede ser negativo!"},
+        {300, 200, 5, "¡El mínimo no puede ser mayor que el máximo!"},
+        {300, 200, 500, "¡El mínimo no puede ser mayor que el máximo!"},
+        {0, 2147483647, 1, "¡El máximo no puede pasar de 10000000!"},
+        {0, 10000000, 2147483647, "¡El máximo más el incremento no puede pasar de 2147483647!"},
+        {0, 1000000, 1, "¡La lista no puede tener más de 100000 tamaños!"}};
     for (auto c : casos) {
         TAlgoritmos m;
         m.CrearTams(7, 19, 3);
@@ -303,7 +303,7 @@ TEST(Medir, ContarUnVector)
     std::vector<std::int32_t> v{3, 2, 1};
     EXPECT_EQ(m.Contar(6, v), (TCuentas{2, 10, 5, 3}));
     EXPECT_EQ(v, (std::vector<std::int32_t>{1, 2, 3}));
-    EXPECT_EQ(Mensaje([&] { m.Contar(14, v); }), "Número de algoritmo fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.Contar(14, v); }), "¡Número de algoritmo fuera de rango!");
 }
 
 // Weights no dialog gives: NaN is ignored like a negative weight; an infinite
@@ -320,7 +320,7 @@ TEST(Medir, PesosNoFinitos)
     for (double peso : {std::numeric_limits<double>::infinity(), 1e308}) {
         m.FijarMedida(mSumaPonderada, peso, -1, -1);
         n = v = -1;
-        EXPECT_EQ(Mensaje([&] { m.Medir(0, 0, n, v); }), "Desbordamiento de coma flotante en la suma ponderada!");
+        EXPECT_EQ(Mensaje([&] { m.Medir(0, 0, n, v); }), "¡Desbordamiento de coma flotante en la suma ponderada!");
         EXPECT_EQ(n, -1);
         EXPECT_EQ(v, -1);
     }
@@ -347,11 +347,11 @@ TEST(Medir, ErroresNoTocanLasSalidas)
 {
     TAlgoritmos m;
     double n = -7, v = -9;
-    EXPECT_EQ(Mensaje([&] { m.Medir(0, 50, n, v); }), "Indice de tamaño fuera de rango!");
-    EXPECT_EQ(Mensaje([&] { m.Medir(0, -1, n, v); }), "Indice de tamaño fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.Medir(0, 50, n, v); }), "¡Indice de tamaño fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.Medir(0, -1, n, v); }), "¡Indice de tamaño fuera de rango!");
     EXPECT_EQ(A::Semilla(m), 0u);  // nothing has been drawn
-    EXPECT_EQ(Mensaje([&] { m.Medir(20, 0, n, v); }), "Número de algoritmo fuera de rango!");
-    EXPECT_EQ(Mensaje([&] { m.Medir(-1, 0, n, v); }), "Número de algoritmo fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.Medir(20, 0, n, v); }), "¡Número de algoritmo fuera de rango!");
+    EXPECT_EQ(Mensaje([&] { m.Medir(-1, 0, n, v); }), "¡Número de algoritmo fuera de rango!");
     EXPECT_NE(A::Semilla(m), 0u);  // the vector was generated
     EXPECT_EQ(n, -7);
     EXPECT_EQ(v, -9);
@@ -441,17 +441,17 @@ TEST(CrearTams, BorrarEInsertar)
     EXPECT_EQ(Lista(m), (std::vector<int>{0, 10, 30, 40, 50, 20000}));
     EXPECT_EQ(A::LargoVectores(m), 20001u);
     const struct { std::function<void()> f; const char* mensaje; } rechazos[] = {
-        {[&] { m.BorrarTams({}); }, "No hay tamaños seleccionados!"},
-        {[&] { m.BorrarTams({0, 6}); }, "Indice de tamaño fuera de rango!"},
-        {[&] { m.BorrarTams({0, 1, 2, 3, 4, 5}); }, "La lista de tamaños no puede quedar vacía!"},
-        {[&] { m.InsertarTam(-1); }, "El tamaño no puede ser negativo!"},
-        {[&] { m.InsertarTam(10000001); }, "El tamaño no puede pasar de 10000000!"},
-        {[&] { m.InsertarTam(40); }, "El tamaño ya está en la lista!"}};
+        {[&] { m.BorrarTams({}); }, "¡No hay tamaños seleccionados!"},
+        {[&] { m.BorrarTams({0, 6}); }, "¡Indice de tamaño fuera de rango!"},
+        {[&] { m.BorrarTams({0, 1, 2, 3, 4, 5}); }, "¡La lista de tamaños no puede quedar vacía!"},
+        {[&] { m.InsertarTam(-1); }, "¡El tamaño no puede ser negativo!"},
+        {[&] { m.InsertarTam(10000001); }, "¡El tamaño no puede pasar de 10000000!"},
+        {[&] { m.InsertarTam(40); }, "¡El tamaño ya está en la lista!"}};
     for (const auto& r : rechazos) {
         EXPECT_EQ(Mensaje(r.f), r.mensaje);
         EXPECT_EQ(Lista(m), (std::vector<int>{0, 10, 30, 40, 50, 20000}));
     }
     m.CrearTams(0, 99999, 1);
-    EXPECT_EQ(Mensaje([&] { m.InsertarTam(200000); }), "La lista no puede tener más de 100000 tamaños!");
+    EXPECT_EQ(Mensaje([&] { m.InsertarTam(200000); }), "¡La lista no puede tener más de 100000 tamaños!");
     EXPECT_EQ(m.NumTams(), 100000);
 }

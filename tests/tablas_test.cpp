@@ -50,7 +50,7 @@ TEST(Tablas, CadaAlgoritmoComoDiceSuFila)
 
 TEST(Tablas, AlgoritmoFueraDeLaTabla)
 {
-    const char* const error = "Número de algoritmo fuera de rango!";
+    const char* const error = "¡Número de algoritmo fuera de rango!";
     TAlgoritmos m;
     std::vector<Clave> v{0, 2, 1}, aux(3);
     for (int a : {-1, TAlgoritmos::NumAlgs, 255}) {
@@ -83,7 +83,7 @@ TEST(Tablas, CadaMedida)
         EXPECT_EQ(fila.reproducible, medida != mTiempo);
         EXPECT_EQ(fila.enEjecucion, medida != mTiempo);
         if (!fila.reproducible) {
-            EXPECT_EQ(Mensaje([&] { TAlgoritmos::Valor(c, medida, pesos); }), "El tiempo no sale de las cuentas!");
+            EXPECT_EQ(Mensaje([&] { TAlgoritmos::Valor(c, medida, pesos); }), "¡El tiempo no sale de las cuentas!");
             continue;
         }
         EXPECT_EQ(TAlgoritmos::Valor(c, medida, pesos), valores[k]) << fila.nombre;
@@ -98,7 +98,7 @@ TEST(Tablas, CadaMedida)
         EXPECT_EQ(v[0], v[1]);
     }
 
-    const char* const error = "Número de medida fuera de rango!";
+    const char* const error = "¡Número de medida fuera de rango!";
     TAlgoritmos m;
     for (int k : {-1, static_cast<int>(Medidas.size()), 255}) {
         EXPECT_EQ(Mensaje([&] { DatosMedida(k); }), error);

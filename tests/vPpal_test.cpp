@@ -354,7 +354,7 @@ private slots:
         });
         w.v->ActEjecutar->trigger();
         QVERIFY(Esperar(w));
-        QCOMPARE(r.textos, QStringList{"Desbordamiento de coma flotante en la suma ponderada!"});
+        QCOMPARE(r.textos, QStringList{"¡Desbordamiento de coma flotante en la suma ponderada!"});
         QCOMPARE(r.iconos.value(0), QMessageBox::Critical);
         QCOMPARE(r.titulos.value(0), QString("Vartelo"));
         QVERIFY(w.v->ActEjecutar->isEnabled());
@@ -367,7 +367,7 @@ private slots:
     {
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<QString>("mostrado");
-        QTest::newRow("exclamación") << "Indice de tamaño fuera de rango!" << "Indice de tamaño fuera de rango!";
+        QTest::newRow("exclamación") << "¡Indice de tamaño fuera de rango!" << "¡Indice de tamaño fuera de rango!";
         QTest::newRow("letra") << "División por cero" << "División por cero.";
         QTest::newRow("punto") << "Hecho." << "Hecho.";
         QTest::newRow("blanco") << "Fin " << "Fin ";
@@ -389,7 +389,7 @@ private slots:
         for (int i = 0; i < 9; i++) Marcar(w.v, i);
         QCOMPARE(w.a.NumSel(), 9);
         Marcar(w.v, 12);
-        QCOMPARE(r.textos, QStringList{"No se pueden comparar más de 9 algoritmos!"});
+        QCOMPARE(r.textos, QStringList{"¡No se pueden comparar más de 9 algoritmos!"});
         QCOMPARE(w.v->lisAlgs->item(12)->checkState(), Qt::Unchecked);
         QCOMPARE(w.a.NumSel(), 9);
         QCOMPARE(Titulo(w.v).size(), 9);

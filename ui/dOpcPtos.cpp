@@ -120,9 +120,9 @@ void TDlgPtos::btnRangoClick()
     for (int k = 0; k < 3; k++) {
         // An increment of 0 is read, to be refused with its own message.
         switch (LeerEnteroEntre(cajas[k].edt->text(), 0, TAlgoritmos::MaxTam, valores[k])) {
-        case TLeido::NoNumero: MostrarMensaje("Valor de rango no numérico!"); return;
+        case TLeido::NoNumero: MostrarMensaje("¡Valor de rango no numérico!"); return;
         case TLeido::FueraDeRango:
-            MostrarMensaje(QString("Valor de %1 fuera de rango (%2 .. %3)!")
+            MostrarMensaje(QString("¡Valor de %1 fuera de rango (%2 .. %3)!")
                                .arg(cajas[k].nombre)
                                .arg(cajas[k].minimo)
                                .arg(TAlgoritmos::MaxTam));
@@ -131,7 +131,7 @@ void TDlgPtos::btnRangoClick()
         }
     }
     if (valores[2] == 0) {
-        MostrarMensaje("El incremento debe ser mayor que cero!");
+        MostrarMensaje("¡El incremento debe ser mayor que cero!");
         return;
     }
     Cambiar(ListaTams(valores[0], valores[1], valores[2]));
@@ -148,9 +148,9 @@ void TDlgPtos::btnInsertarClick()
 {
     int n;
     switch (LeerEnteroEntre(edtNuevo->text(), 0, TAlgoritmos::MaxTam, n)) {
-    case TLeido::NoNumero: MostrarMensaje("Valor de N no numérico!"); return;
+    case TLeido::NoNumero: MostrarMensaje("¡Valor de N no numérico!"); return;
     case TLeido::FueraDeRango:
-        MostrarMensaje(QString("Valor de N fuera de rango (0 .. %1)!").arg(TAlgoritmos::MaxTam));
+        MostrarMensaje(QString("¡Valor de N fuera de rango (0 .. %1)!").arg(TAlgoritmos::MaxTam));
         return;
     case TLeido::Bien: break;
     }

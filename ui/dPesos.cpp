@@ -63,13 +63,13 @@ void TDlgPesos::btnAceptarClick()
     std::array<double, 3> pesos;
     for (int k = 0; k < 3; k++) {
         if (!LeerRealFlexible(cajas[k].edt->text(), pesos[k])) {
-            MostrarMensaje(QString("Valor de %1 no es un número válido!").arg(cajas[k].nombre));
+            MostrarMensaje(QString("¡Valor de %1 no es un número válido!").arg(cajas[k].nombre));
             cajas[k].edt->setFocus();
             return;
         }
         // Beyond the upper limit a weighted sum could leave the doubles.
         if (pesos[k] < 0 || pesos[k] > TAlgoritmos::MaxPeso) {
-            MostrarMensaje(QString("Valor de %1 fuera de rango (0 .. %2)!").arg(cajas[k].nombre).arg(TAlgoritmos::MaxPeso, 0, 'f', 0));
+            MostrarMensaje(QString("¡Valor de %1 fuera de rango (0 .. %2)!").arg(cajas[k].nombre).arg(TAlgoritmos::MaxPeso, 0, 'f', 0));
             cajas[k].edt->setFocus();
             return;
         }
