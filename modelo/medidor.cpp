@@ -25,7 +25,9 @@ struct alignas(64) TTrabajador {
 // stream stands at it, found by jumping over the draws of those before it.
 class TMedidorMotor : public TMedidor {
 public:
-    explicit TMedidorMotor(int nucleos) : FTrabajadores(std::max(1, nucleos)) {}
+    // An engine for every core, so that the number in use can change
+    // between iterations; an engine takes memory only when it measures.
+    explicit TMedidorMotor(int nucleos) : FTrabajadores(std::max(nucleos, NucleosMaquina())) { FijarNucleos(nucleos); }
 
     std::uint32_t Iterar(const std::vector<int>& sel, const TAjustesMedida& a, std::uint32_t semilla,
                          const TPublicar& publicar) override
@@ -35,7 +37,7 @@ public:
         primero.FijarSemilla(semilla);
         const int numSel = static_cast<int>(sel.size());
         const int cuantas = primero.NumTams() * numSel;
-        const int hilos = std::min(static_cast<int>(FTrabajadores.size()), cuantas);
+        const int hilos = std::min(FNucleos.load(), cuantas);
         if (hilos <= 1 || !DatosMedida(a.medida).reproducible) return UnaTrasOtra(sel, publicar);
 
         for (int h = 1; h < hilos; h++) Ajustar(FTrabajadores[h].motor, a);
@@ -69,6 +71,9 @@ public:
         return despues;
     }
 
+    void FijarNucleos(int nucleos) override { FNucleos = std::clamp(nucleos, 1, static_cast<int>(FTrabajadores.size())); }
+    int Nucleos() const override { return FNucleos; }
+
     void FijarCancelacion(bool cancelar) override
     {
         std::lock_guard<std::mutex> l(FMutex);
@@ -78,6 +83,7 @@ public:
 
 private:
     std::vector<TTrabajador> FTrabajadores;
+    std::atomic<int> FNucleos{1};
     std::mutex FMutex;  // over the engines' cancel flags
     std::atomic<bool> FCancelado{false};  // asked by the caller
     bool FParada = false;  // an iteration's failure stops its other measurements

@@ -33,9 +33,13 @@ public:
     // From any thread: the iteration under way stops soon, and so does any
     // other until this is cleared.
     virtual void FijarCancelacion(bool cancelar) = 0;
+    // From any thread: how many threads the iterations from the next one on
+    // may use. One measures exactly as many do; a stand-in may ignore it.
+    virtual void FijarNucleos(int /*nucleos*/) {}
+    virtual int Nucleos() const { return 1; }
 };
 
 // The engine's measurer: the sorts of an iteration on as many workers as
-// nucleos, their measurements published as one worker makes them. Timed
+// nucleos (at most the machine's), their measurements published as one worker makes them. Timed
 // sorts run one at a time: beside others, a sort's time would measure them.
 std::unique_ptr<TMedidor> MedidorMotor(int nucleos = NucleosMaquina());

@@ -12,6 +12,7 @@ const char* Nombre(TClave clave)
     case TClave::EstadoVentana: return "ventana/estado";
     case TClave::PaletaAccesible: return "vista/paletaAccesible";
     case TClave::Idioma: return "idioma";
+    case TClave::Nucleos: return "medida/nucleos";
     }
     return "";
 }

@@ -10,6 +10,7 @@ enum class TClave {
     EstadoVentana,     // its docks and bars
     PaletaAccesible,   // the series in the colours every eye tells apart
     Idioma,            // "es" or "en"
+    Nucleos,           // the threads that measure; 0 or none, every core
 };
 
 QVariant LeerAjuste(TClave clave, const QVariant& defecto = {});

@@ -55,6 +55,9 @@ public:
     void Retener(bool retener);
     // The measurement under way is cancelled, and nothing follows it.
     void Abandonar();
+    // The threads that measure, from the next iteration on.
+    void FijarNucleos(int nucleos) { FMedidor->FijarNucleos(nucleos); }
+    int Nucleos() const { return FMedidor->Nucleos(); }
 
 signals:
     // What can be done has changed.

@@ -2,6 +2,7 @@
 // order as on one, whatever the keys; failures and cancels as on one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -155,4 +156,23 @@ TEST(Medidor, CancelarEnMedio)
     std::vector<TMedicion> fresco;
     EXPECT_EQ(MedidorMotor(1)->Iterar(Nueve, a, 7, [&](const TMedicion& m) { fresco.push_back(m); }), semilla);
     EXPECT_EQ(despues, fresco);
+}
+
+// The threads in use change between iterations, never the points; the
+// number asked for is kept within one and the engines the measurer has.
+TEST(Medidor, OtrosNucleosEntreIteraciones)
+{
+    TAjustesMedida a;
+    a.tams = {10, 100, 1000};
+    std::unique_ptr<TMedidor> medidor = MedidorMotor(Muchos);
+    std::vector<TMedicion> cambiando;
+    std::uint32_t semilla = 0;
+    for (int nucleos : {1, 3, 0, 1000}) {
+        medidor->FijarNucleos(nucleos);
+        EXPECT_EQ(medidor->Nucleos(), std::clamp(nucleos, 1, std::max(Muchos, NucleosMaquina())));
+        semilla = medidor->Iterar(Nueve, a, semilla, [&](const TMedicion& m) { cambiando.push_back(m); });
+    }
+    const TIteraciones uno = Iterar(1, 4, Nueve, a);
+    EXPECT_EQ(cambiando, uno.medidas);
+    EXPECT_EQ(semilla, uno.semillas.back());
 }

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <QClipboard>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -19,6 +20,9 @@
 #include <QSettings>
 
 #include "aplicacion.h"
+#include "claves.h"
+#include "marcha.h"
+#include "reparto.h"
 #include "dAyuda.h"
 #include "ventana.h"
 
@@ -575,6 +579,27 @@ private slots:
             QVERIFY(QFileInfo(ruta).size() > 1000);
         }
         QFile::remove(ruta);
+    }
+
+    // "Núcleos…" sets the threads of the next iterations and is remembered.
+    void nucleosRecordados()
+    {
+        const auto limpiar = qScopeGuard([] { GuardarAjuste(TClave::Nucleos, 0); });
+        {
+            TVentanas w;
+            QCOMPARE(w.a.S().Marcha().Nucleos(), NucleosMaquina());
+            QTimer::singleShot(50, w.v, [&] {
+                auto* d = w.v->findChild<QInputDialog*>("DlgNucleos");
+                QVERIFY(d && d->isVisible());
+                QCOMPARE(d->intValue(), NucleosMaquina());
+                d->setIntValue(1);
+                d->accept();
+            });
+            w.v->ActNucleos->trigger();
+            QCOMPARE(w.a.S().Marcha().Nucleos(), 1);
+        }
+        TVentanas w;
+        QCOMPARE(w.a.S().Marcha().Nucleos(), 1);
     }
 
     void imprimirCanceladoNoImprime()

@@ -53,6 +53,7 @@ void TVentPpal::CrearAcciones()
     ActOpcPtos = CrearAccion("ActOpcPtos", "Opciones", 6);
     ActNube = CrearAccion("ActNube", "Opciones", 4);
     ActOpcPesos = CrearAccion("ActOpcPesos", "Opciones", 7);
+    ActNucleos = CrearAccion("ActNucleos", "Opciones", -1);
     ActCopiarDatos = CrearAccion("ActCopiarDatos", "Datos", -1, Qt::CTRL | Qt::Key_C);
     ActCopiarMedias = CrearAccion("ActCopiarMedias", "Datos", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     ActExportarDatos = CrearAccion("ActExportarDatos", "Datos", -1, Qt::CTRL | Qt::Key_E);
@@ -117,7 +118,7 @@ void TVentPpal::CrearMenus()
     menuMedir->addSeparator();
     menuMedir->addActions({ActVerEjecucion, ActCongelar, ActDescongelar});
     menuMedir->addSeparator();
-    menuMedir->addActions({ActOpcIni, ActOpcPtos, ActOpcPesos, ActNube});
+    menuMedir->addActions({ActOpcIni, ActOpcPtos, ActOpcPesos, ActNube, ActNucleos});
     menuVer = Menu(nullptr, "menuVer");
     menuVer->addActions({Mostrarcomopuntos1, Mostrarmedia1, ActMinMax, N3D1, EscalaLog1});
     menuVer->addSeparator();
@@ -281,6 +282,7 @@ void TVentPpal::Rotular()
     Rotulo(ActOpcIni, tr("Inicialización…"), tr("Opciones de inicialización del vector"));
     Rotulo(ActOpcPtos, tr("Tamaños de medida…"), tr("Distribución de los tamaños"));
     Rotulo(ActNube, tr("Nube de puntos"), tr("Nube de puntos sí/no"));
+    Rotulo(ActNucleos, tr("Núcleos…"), tr("Cuántos núcleos del ordenador miden a la vez"));
     Rotulo(ActOpcPesos, tr("Establecer Pesos…"), tr("Establecer los pesos de cada operación"));
     Rotulo(ActCopiarDatos, tr("Copiar datos"), tr("Copiar los datos del gráfico como una tabla"));
     Rotulo(ActCopiarMedias, tr("Copiar tabla de medias"),

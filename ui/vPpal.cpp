@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +49,8 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
     Q_INIT_RESOURCE(imagenes);  // the images live in a static library
     setWindowIcon(QIcon(":/imagenes/vartelo.svg"));
     FSesion = new TSesion(MedidorMotor(), *this, this);
+    const int nucleos = LeerAjuste(TClave::Nucleos, 0).toInt();
+    if (nucleos > 0) FSesion->Marcha().FijarNucleos(nucleos);
 
     Chart1 = new TGrafico(this);
     Chart1->setObjectName("Chart1");
@@ -149,6 +152,7 @@ void TVentPpal::Conectar()
     Conectar(Leyes1, A(&TVentPpal::Leyes1Click));
     Conectar(ActAcercaDe, A(&TVentPpal::ActAcercaDeExecute));
     Conectar(ActPaletaAccesible, A(&TVentPpal::ActPaletaAccesibleExecute));
+    Conectar(ActNucleos, A(&TVentPpal::ActNucleosExecute));
     Conectar(ActSalir, [this] { close(); });
     connect(lisAlgs, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { Atrapar([this, item] { lisAlgsClickCheck(item); }); });
@@ -416,6 +420,22 @@ void TVentPpal::ActPaletaAccesibleExecute()
 {
     Chart1->FijarPaleta(ActPaletaAccesible->isChecked());
     GuardarAjuste(TClave::PaletaAccesible, ActPaletaAccesible->isChecked());
+}
+
+// The threads that measure, from the next iteration on, remembered. Times
+// are measured one at a time whatever this says.
+void TVentPpal::ActNucleosExecute()
+{
+    QInputDialog d(this);
+    d.setObjectName("DlgNucleos");
+    d.setWindowTitle(tr("Núcleos"));
+    d.setInputMode(QInputDialog::IntInput);
+    d.setIntRange(1, NucleosMaquina());
+    d.setIntValue(FSesion->Marcha().Nucleos());
+    d.setLabelText(tr("Núcleos que miden a la vez (de 1 a %1):").arg(NucleosMaquina()));
+    if (d.exec() != QDialog::Accepted) return;
+    FSesion->Marcha().FijarNucleos(d.intValue());
+    GuardarAjuste(TClave::Nucleos, d.intValue() == NucleosMaquina() ? 0 : d.intValue());
 }
 
 void TVentPpal::ActAyudaExecute()

@@ -69,6 +69,7 @@ public:
     QAction* ActAcercaDe;
     QAction* ActSalir;
     QAction* ActPaletaAccesible;
+    QAction* ActNucleos;
     QAction* ActIdiomaEspanol;
     QAction* ActIdiomaIngles;
     QAction* ActPredecir;
@@ -114,6 +115,7 @@ public:
     void ActAyudaExecute();
     void ActAcercaDeExecute();
     void ActPaletaAccesibleExecute();
+    void ActNucleosExecute();
     void ActVerEjecucionExecute();
     void ActPredecirExecute();
     void ActComprobarExecute();
