@@ -715,6 +715,19 @@ private slots:
         QVERIFY(texto.startsWith(QString::fromUtf8("\xEF\xBB\xBFserie;algoritmo;medida;inicialización;tipo;N;valor\n")));
         QVERIFY(texto.contains("Alg. 1;Ordenación Inserción;Comparaciones;Ordenado;punto;30;29\n"));
         QCOMPARE(r.textos, QStringList{});
+        // The lab's tables, each under its own header.
+        const char* cabeceras[] = {"serie;ley;N;N medio;media;cociente;parte plana;constante\n",
+                                   "serie;N;2N;N medio;2N medio;media N;media 2N;cociente;exponente\n",
+                                   "serie;ley predicha;veredicto;valor predicho;comprobada;acertada;media medida;"};
+        for (int filtro : {2, 3, 4}) {
+            RespuestaFiltro = filtro;
+            Exportar(dir.filePath("practica.csv"));
+            QFile tabla(dir.filePath("practica.csv"));
+            QVERIFY(tabla.open(QIODevice::ReadOnly));
+            QVERIFY2(QString::fromUtf8(tabla.readAll()).startsWith(QString::fromUtf8("\xEF\xBB\xBF") + cabeceras[filtro - 2]),
+                     cabeceras[filtro - 2]);
+        }
+        RespuestaFiltro = 0;
         Exportar("/proc/vartelo.csv");
         QCOMPARE(r.textos, QStringList{"No se pudo guardar «/proc/vartelo.csv»: no se puede escribir en esa carpeta."});
         QVERIFY(!QFile::exists("/proc/vartelo.csv"));

@@ -17,6 +17,8 @@
 #include "presentador.h"
 #include "sesion.h"
 #include "tabla.h"
+#include "leyes.h"
+#include "teoria.h"
 
 namespace {
 
@@ -76,24 +78,35 @@ void TExportar::CopiarMedias()
     QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
 }
 
-// Every value, or the table of means, as the file dialog's choice says.
+// Every value, the table of means or one of the lab's tables, as the file
+// dialog's choice says; each table is written from a copy of the document.
 void TExportar::ExportarDatos()
 {
     int filtro = 0;
     const QString ruta = FSesion.Preguntas().PedirArchivo(
-        "Exportar datos", "Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv)", "csv", false, &filtro);
+        "Exportar datos",
+        "Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv);;Cociente con una ley, CSV (*.csv);;"
+        "Tabla de duplicación, CSV (*.csv);;Predicciones, CSV (*.csv)",
+        "csv", false, &filtro);
     if (ruta.isEmpty()) return;
     const TDocumento& d = FSesion.Documento();
-    const char separador = SeparadorCsv().toLatin1();
-    const TTabla t{FSesion.Instantanea(), d.FVista.medias, FPresentador.CurvasVisibles(), separador, Decimal()};
-    const TTablaMedias medias{t.doc, d.FVista.minMax, separador, Decimal()};
+    const char separador = SeparadorCsv().toLatin1(), decimal = Decimal();
+    const TTabla t{FSesion.Instantanea(), d.FVista.medias, FPresentador.CurvasVisibles(), separador, decimal};
+    const int ley = IndiceLey(d.FVista.leyCociente);
+    const double desdeN = d.FVista.desdeN;
     FSesion.Escribir(
         "Exportando «" + QFileInfo(ruta).fileName() + "»",
-        [ruta, t, medias, filtro](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
+        [=](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             return GuardarArchivo(ruta, [&](const TSalida& salida) {
                 // With the byte-order mark, spreadsheets read the accents.
                 if (!salida("\xEF\xBB\xBF", 3)) return false;
-                return filtro == 1 ? EscribirTablaMedias(medias, salida) : EscribirTabla(t, salida, Avance(parar, avance));
+                switch (filtro) {
+                case 1: return EscribirTablaMedias({t.doc, t.doc.FVista.minMax, separador, decimal}, salida);
+                case 2: return EscribirCocientes({t.doc, ley, desdeN, separador, decimal}, salida);
+                case 3: return EscribirDuplicacion({t.doc, separador, decimal}, salida);
+                case 4: return EscribirPredicciones({t.doc, separador, decimal}, salida);
+                default: return EscribirTabla(t, salida, Avance(parar, avance));
+                }
             });
         },
         [this](const QString& error) {
