@@ -111,41 +111,46 @@ bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance
     return l.Vaciar();
 }
 
-bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida)
+std::vector<std::vector<std::string>> FilasMedias(const TDocumento& doc, bool minMax, char decimal)
 {
-    const int numSeries = t.doc.FNumCong + t.doc.FNumSel;
+    const int numSeries = doc.FNumCong + doc.FNumSel;
     // For each size measured, the statistics of each series there.
-    std::map<std::int32_t, std::vector<const TEstadistica*>> filas;
-    auto Media = [&](int s, const TEstadistica* e) { return e ? TextoMedia(t.doc.FSeries[s], e->Media(), t.decimal) : ""; };
+    std::map<std::int32_t, std::vector<const TEstadistica*>> porTam;
     for (int s = 0; s < numSeries; s++) {
-        const TSerieDoc& serie = t.doc.FSeries[s];
+        const TSerieDoc& serie = doc.FSeries[s];
         for (std::size_t j = 0; j < serie.estad.size(); j++) {
             if (serie.estad[j].cuenta == 0) continue;
-            auto& fila = filas[serie.medidoCon.tams[j]];
+            auto& fila = porTam[serie.medidoCon.tams[j]];
             fila.resize(numSeries);
             fila[s] = &serie.estad[j];
         }
     }
-    TLineas l(t.separador, salida);
-    std::vector<std::string> cabecera{"N"};
+    std::vector<std::vector<std::string>> filas{{"N"}};
     for (int s = 0; s < numSeries; s++) {
-        const std::string titulo = t.doc.DescripcionPuntos(s, t.decimal);
-        cabecera.push_back(titulo);
-        if (!t.minMax) continue;
-        cabecera.push_back(titulo + " (mínimo)");
-        cabecera.push_back(titulo + " (máximo)");
+        const std::string titulo = doc.DescripcionPuntos(s, decimal);
+        filas[0].push_back(titulo);
+        if (!minMax) continue;
+        filas[0].push_back(titulo + " (mínimo)");
+        filas[0].push_back(titulo + " (máximo)");
     }
-    l.Linea(cabecera);
-    for (const auto& [n, estad] : filas) {
-        std::vector<std::string> campos{std::to_string(n)};
+    for (const auto& [n, estad] : porTam) {
+        std::vector<std::string>& campos = filas.emplace_back(std::vector<std::string>{std::to_string(n)});
         for (int s = 0; s < numSeries; s++) {
             const TEstadistica* e = estad[s];
-            campos.push_back(Media(s, e));
-            if (!t.minMax) continue;
-            campos.push_back(e ? TextoNumero(e->min, t.decimal) : "");
-            campos.push_back(e ? TextoNumero(e->max, t.decimal) : "");
+            campos.push_back(e ? TextoMedia(doc.FSeries[s], e->Media(), decimal) : "");
+            if (!minMax) continue;
+            campos.push_back(e ? TextoNumero(e->min, decimal) : "");
+            campos.push_back(e ? TextoNumero(e->max, decimal) : "");
         }
-        l.Linea({}, campos);
     }
+    return filas;
+}
+
+bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida)
+{
+    const std::vector<std::vector<std::string>> filas = FilasMedias(t.doc, t.minMax, t.decimal);
+    TLineas l(t.separador, salida);
+    l.Linea(filas[0]);
+    for (std::size_t f = 1; f < filas.size(); f++) l.Linea({}, filas[f]);
     return l.Vaciar();
 }

@@ -47,6 +47,8 @@ struct TTablaMedias {
 };
 
 bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida);
+// The same table as text fields: the header, then one row per size measured.
+std::vector<std::vector<std::string>> FilasMedias(const TDocumento& doc, bool minMax, char decimal);
 
 // v with the fewest digits that read back to it, with the decimal mark given.
 std::string TextoNumero(double v, char decimal);

@@ -122,7 +122,7 @@ void TVentPpal::CrearMenus()
     menuVer = Menu(nullptr, "menuVer");
     menuVer->addActions({Mostrarcomopuntos1, Mostrarmedia1, ActMinMax, N3D1, EscalaLog1});
     menuVer->addSeparator();
-    menuVer->addActions({Leyes1, Curva1});
+    menuVer->addActions({Leyes1, ActTablaMedias, Curva1});
     menuVer->addSeparator();
     menuVer->addAction(ActPaletaAccesible);
     menuIdioma = Menu(menuVer, "menuIdioma");
@@ -303,6 +303,7 @@ void TVentPpal::Rotular()
     Rotulo(ActEnunciado, tr("Enunciado de la práctica"), tr("Mostrar el enunciado de la práctica"));
     Rotulo(ActCociente, tr("Cociente con una ley…"),
            tr("Dividir cada media entre una ley: si la ley es la buena, el cociente se vuelve constante"));
+    Rotulo(ActTablaMedias, tr("Tabla de medias"), tr("La media de cada tamaño de cada serie, como tabla"));
     Rotulo(ActDuplicacion, tr("Tabla de duplicación"), tr("Cómo crece cada media al doblar el tamaño: el exponente de la ley"));
     Rotulo(ActPaletaAccesible, tr("Colores aptos para daltonismo"),
            tr("Colores que se distinguen también con daltonismo; cada serie con su forma y su trazo"));

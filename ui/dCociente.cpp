@@ -42,6 +42,7 @@ TDlgCociente::TDlgCociente(TSesion& sesion, const TGrafico* grafico, QWidget* pa
     grfCociente->FijarEtiquetas("Tamaño del Vector", "Media / f(n)");
     grfCociente->setMinimumHeight(160);
     tabConstantes = Control<QTableWidget>(contenido, "tabConstantes");
+    tabConstantes->setAccessibleName("Constante de cada serie");
     tabConstantes->setColumnCount(2);
     tabConstantes->setHorizontalHeaderLabels({"Serie", "Constante"});
     tabConstantes->horizontalHeaderItem(1)->setToolTip("La media de los cocientes de la mitad superior de los tamaños");

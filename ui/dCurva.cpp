@@ -139,6 +139,9 @@ TDlgCurva::TDlgCurva(TSesion& sesion, QWidget* parent)
     const struct { QSlider* barra; QLabel* etq; QLineEdit* edt; } filas[3] = {
         {BarraK, etqK, edtK}, {BarraA, etqA, edtA}, {BarraB, etqB, edtB}};
     for (int f = 0; f < 3; f++) {
+        // Each label names its box, and the slider beside it, to a screen reader.
+        filas[f].etq->setBuddy(filas[f].edt);
+        filas[f].barra->setAccessibleName(filas[f].etq->text().remove('=').trimmed());
         capa->addWidget(filas[f].barra, f + 1, 0);
         capa->addWidget(filas[f].etq, f + 1, 1, Qt::AlignRight);
         capa->addWidget(filas[f].edt, f + 1, 2);
@@ -149,6 +152,9 @@ TDlgCurva::TDlgCurva(TSesion& sesion, QWidget* parent)
     capa->addLayout(abajo, 4, 0);
     capa->addWidget(btnQuitar, 4, 2);
     capa->setSizeConstraint(QLayout::SetFixedSize);
+    Label1->setBuddy(edtMaxK);
+    Label2->setBuddy(udMaxAB);
+    Label3->setBuddy(udNumCurva);
 
     setTabOrder(BarraK, BarraA);
     setTabOrder(BarraA, BarraB);

@@ -28,6 +28,7 @@ TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto* contenido = new QWidget(this);
     tabDuplicacion = Control<QTableWidget>(contenido, "tabDuplicacion");
+    tabDuplicacion->setAccessibleName("Tabla de duplicación");
     tabDuplicacion->setColumnCount(NumCols);
     tabDuplicacion->setHorizontalHeaderLabels(
         {"Serie", "N", "2N", "Media en N", "Media en 2N", "C(2N) / C(N)", "Exponente"});

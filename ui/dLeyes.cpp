@@ -70,6 +70,7 @@ TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget("Ajuste de leyes", parent)
     });
 
     tabLeyes = new QTableWidget(0, NumCols, contenido);
+    tabLeyes->setAccessibleName("Ley de crecimiento de cada serie");
     tabLeyes->setObjectName("tabLeyes");
     tabLeyes->setHorizontalHeaderLabels({"Serie", "a", "R²", "Ley", "Predicción", "K", "Error", "Segunda ley", ""});
     tabLeyes->horizontalHeaderItem(ColA)->setToolTip("Exponente a de la ley K·n^a ajustada a las medias");

@@ -51,10 +51,14 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     edtRan = Caja(this, "edtRan", TextoReal(1.0, 1), "-1000000,00");
     edtElemDes = Caja(this, "edtElemDes", TextoReal(5.0, 1), "100,0");
     auto* parametros = new QGridLayout;
-    parametros->addWidget(Etiqueta(this, "Label1", "Rango valores = "), 0, 0);
+    auto* etqRan = Etiqueta(this, "Label1", "Rango valores = ");
+    etqRan->setBuddy(edtRan);
+    parametros->addWidget(etqRan, 0, 0);
     parametros->addWidget(edtRan, 0, 1);
     parametros->addWidget(Etiqueta(this, "Label2", "* tamaño"), 0, 2);
-    parametros->addWidget(Etiqueta(this, "Label3", "Nº de elementos desordenados = "), 1, 0);
+    auto* etqElemDes = Etiqueta(this, "Label3", "Nº de elementos desordenados = ");
+    etqElemDes->setBuddy(edtElemDes);
+    parametros->addWidget(etqElemDes, 1, 0);
     parametros->addWidget(edtElemDes, 1, 1);
     parametros->addWidget(Etiqueta(this, "Label4", " % "), 1, 2);
     edtSemilla = Caja(this, "edtSemilla", "0", "4294967295");

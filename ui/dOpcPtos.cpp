@@ -29,6 +29,8 @@ TDlgPtos::TDlgPtos(QWidget* parent) : QDialog(parent)
     btnBorrar->setText("Borrar seleccionados");
     edtNuevo = Caja(this, "edtNuevo", "", "10000000");
     edtNuevo->setToolTip("Nuevo valor de N");
+    edtNuevo->setAccessibleName("Nuevo valor de N");
+    lisTam->setAccessibleName("Tamaños de medida");
     btnInsertar = Control<QPushButton>(this, "btnInsertar");
     btnInsertar->setText("Insertar");
 

@@ -46,6 +46,7 @@ TDlgPrediccion::TDlgPrediccion(QWidget* parent) : QDialog(parent)
             cmb->addItem(QString::fromStdString(NombreLey(ley, Decimal())));
         edtValor[k - 1] = Caja(this, qPrintable(QString("edtValor%1").arg(k)), "", "1.000.000.000");
         etq->setBuddy(cmb);
+        edtValor[k - 1]->setAccessibleName(QString("Valor en el N mayor, serie %1").arg(k));
         rejilla->addWidget(etq, k, 0);
         rejilla->addWidget(cmb, k, 1);
         rejilla->addWidget(edtValor[k - 1], k, 2);

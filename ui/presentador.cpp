@@ -12,6 +12,7 @@
 #include "dEjecucion.h"
 #include "dLeyes.h"
 #include "grafico.h"
+#include "leyes.h"
 #include "marcha.h"
 #include "sesion.h"
 #include "textos.h"
@@ -217,7 +218,6 @@ void TPresentador::Curvas()
 void TPresentador::Leyes()
 {
     const TDocumento& d = FSesion.Documento();
-    if (!DlgLeyes || !d.FVista.leyes) return;
     std::vector<TDlgLeyes::TSerieMedias> series;
     for (int s = 0; s < d.FNumCong + d.FNumSel; s++) {
         TDlgLeyes::TSerieMedias m{Q(d.DescripcionPuntos(s, Decimal())), {}, {}, d.FSeries[s].prediccion};
@@ -228,8 +228,27 @@ void TPresentador::Leyes()
             }
         series.push_back(m);
     }
+    Resumen(series);
+    if (!DlgLeyes || !d.FVista.leyes) return;
     DlgLeyes->FijarDesdeN(d.FVista.desdeN);
     DlgLeyes->Actualizar(series);
+}
+
+// What a screen reader says of the chart: each series shown, its measure,
+// its iterations and the law fitted to its means, kept from the reader as
+// from the eye while a prediction waits to be checked.
+void TPresentador::Resumen(const std::vector<TDlgLeyes::TSerieMedias>& series)
+{
+    const TDocumento& d = FSesion.Documento();
+    QStringList lineas;
+    for (std::size_t s = 0; s < series.size(); s++) {
+        const TDlgLeyes::TSerieMedias& m = series[s];
+        const QString ley = m.prediccion.Hecha() && !m.prediccion.comprobada
+                                ? QString("oculta hasta comprobar")
+                                : Q(Veredicto(AjustarLeyes(m.n, m.medias, d.FVista.desdeN), Decimal()));
+        lineas << QString("%1: %2 iteraciones; ley: %3.").arg(m.titulo).arg(d.FSeries[s].iteraciones).arg(ley);
+    }
+    FGrafico->FijarResumen(lineas.isEmpty() ? QString("Gráfico vacío: marque algoritmos y mida.") : lineas.join('\n'));
 }
 
 // Each run's final count in the measure of the chart, at its N, in the

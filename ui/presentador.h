@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "dLeyes.h"
 #include "tabla.h"
 
 class QLabel;
@@ -29,6 +30,7 @@ public:
     void Vista();
     void Curvas();
     void Leyes();
+    void Resumen(const std::vector<TDlgLeyes::TSerieMedias>& series);
     void Marcas();
     void Barra();
     void Caption();

@@ -23,6 +23,7 @@
 #include "dCociente.h"
 #include "dCurva.h"
 #include "dDuplicacion.h"
+#include "dMedias.h"
 #include "dEnunciado.h"
 #include "dEjecucion.h"
 #include "dLeyes.h"
@@ -86,6 +87,9 @@ void TVentPpal::CrearPaneles()
     ActCociente = Panel(FCociente, Qt::BottomDockWidgetArea, "ActCociente");
     FDuplicacion = new TDlgDuplicacion(*FSesion, this);
     ActDuplicacion = Panel(FDuplicacion, Qt::BottomDockWidgetArea, "ActDuplicacion");
+    FMedias = new TDlgMedias(*FSesion, this);
+    ActTablaMedias = Panel(FMedias, Qt::BottomDockWidgetArea, "ActTablaMedias");
+    ActTablaMedias->setShortcut(Qt::CTRL | Qt::Key_T);
 }
 
 // The session goes first: its worker stops before the views it tells go.
@@ -179,6 +183,13 @@ void TVentPpal::Conectar()
             FDuplicacion->Actualizar();
         });
     connect(Chart1, &TGrafico::PaletaCambiada, FCociente, &TDlgCociente::Actualizar);
+    // The table of means changes once an iteration has ended, not point by point.
+    for (auto senal : {&TSesion::SeriesCambiadas, &TSesion::VistaCambiada})
+        connect(FSesion, senal, FMedias, &TDlgMedias::Actualizar);
+    // Shown from the keyboard, the table takes the focus.
+    connect(ActTablaMedias, &QAction::toggled, this, [this](bool visible) {
+        if (visible) FMedias->setFocus();
+    });
     // A statement comes with the file that holds it: shown when it is opened.
     connect(FSesion, &TSesion::DocumentoNuevo, this, [this] {
         if (!FSesion->Documento().FEnunciado.empty()) FEnunciado->show();

@@ -20,6 +20,7 @@ class QToolButton;
 class TDlgAyuda;
 class TDlgCociente;
 class TDlgDuplicacion;
+class TDlgMedias;
 class TDlgEnunciado;
 class TExportar;
 class TGrafico;
@@ -77,6 +78,7 @@ public:
     QAction* ActEnunciado;
     QAction* ActCociente;
     QAction* ActDuplicacion;
+    QAction* ActTablaMedias;
 
     QAction* Curva1;
     QAction* N1;
@@ -152,6 +154,7 @@ private:
     TDlgEnunciado* FEnunciado;
     TDlgCociente* FCociente;
     TDlgDuplicacion* FDuplicacion;
+    TDlgMedias* FMedias;
     Qt::CheckState FMarcaAlPulsar = Qt::Unchecked;  // of the algorithm pressed in the list
 
     void CrearAcciones();
