@@ -7,12 +7,14 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fstream>
 
 #include "aplicacion.h"
 #include "archivo.h"
+#include "dLeyes.h"
 #include "ventana.h"
 
 namespace {
@@ -276,6 +278,41 @@ private slots:
         for (const char* f : {"todo.csv", "fin.vartelo"}) QVERIFY(QFileInfo(dir.filePath(f)).size() > 1000000);
         QVERIFY(w.a.Pila()->isClean());
         QCOMPARE(r.textos, QStringList{});
+    }
+
+    // A file whose name and titles hold markup shows them as written: the
+    // caption, the recent files, the chart's title lines, the law panel, and
+    // the message about a file with such a name.
+    void textoDeFueraComoTexto()
+    {
+        QTemporaryDir dir;
+        const QString marcado = "<img src=\"x.png\"><b>negrita</b> & %1";
+        const QString ruta = dir.filePath("<b>a&b<b> %1.vartelo");
+        {
+            TVentanas w;
+            Pequena(w);
+            Marcar(w.v, 0);
+            Paso(w);
+            w.v->ActCongelar->trigger();
+            TDocumento d = w.a.Doc();
+            QCOMPARE(d.FNumCong, 1);
+            d.FSeries[0].titulo = marcado.toStdString();
+            std::ofstream f(ruta.toStdString(), std::ios::binary);
+            QVERIFY(EscribirDocumento(d, [&](const char* datos, std::size_t n) { return bool(f.write(datos, n)); }));
+        }
+        TVentanas w;
+        TRespuestas r;
+        w.a.S().Archivos().Abrir(ruta);
+        QCOMPARE(w.v->windowTitle(), QString("<b>a&b<b> %1.vartelo[*] — Vartelo"));
+        QCOMPARE(w.v->Recientes1->actions()[0]->text(), QString("&1 <b>a&&b<b> %1.vartelo"));
+        QVERIFY(!w.v->Recientes1->actions()[0]->toolTip().contains("<b>"));
+        QVERIFY2(Titulo(w.v).contains(marcado), qPrintable(Titulo(w.v).join('|')));
+        w.v->Leyes1->trigger();
+        QVERIFY(DlgLeyes->tabLeyes->item(0, 0)->text().startsWith(marcado));
+        TRespuestasPreguntas noGuardar(1);  // the law panel's state is the document's
+        w.a.S().Archivos().Abrir(dir.filePath("<i>no<i>.vartelo"));
+        QTRY_COMPARE(r.textos.size(), 1);
+        QVERIFY2(r.textos[0].contains("<i>no<i>.vartelo"), qPrintable(r.textos[0]));
     }
 
     // A session killed after a whole iteration: the next start offers it back.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTextDocument>
 #include <QScreen>
 #include <algorithm>
 #include <QHBoxLayout>
@@ -37,6 +38,13 @@ inline QLineEdit* Caja(QWidget* padre, const char* nombre, const QString& texto,
 }
 
 // A sunken horizontal line across a dialog.
+// A tool tip that shows text from outside as it is written: Qt would take
+// one that looks like markup for rich text.
+inline QString PistaPlana(const QString& texto)
+{
+    return Qt::mightBeRichText(texto) ? "<p style='white-space:pre-wrap'>" + texto.toHtmlEscaped() + "</p>" : texto;
+}
+
 inline QFrame* Linea(QWidget* padre, const char* nombre)
 {
     auto* f = Control<QFrame>(padre, nombre);

@@ -354,9 +354,11 @@ void TVentPpal::ActualizarRecientes()
     Recientes1->clear();
     const QStringList recientes = FSesion->Archivos().Recientes();
     for (int i = 0; i < recientes.size(); i++) {
-        QAction* a = Recientes1->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(recientes[i]).fileName()));
+        // A file name's "&" is a letter, not a mnemonic.
+        const QString nombre = QFileInfo(recientes[i]).fileName().replace('&', "&&");
+        QAction* a = Recientes1->addAction(QString("&%1 ").arg(i + 1) + nombre);
         a->setObjectName(QString("Reciente%1").arg(i + 1));
-        a->setToolTip(recientes[i]);
+        a->setToolTip(PistaPlana(recientes[i]));
         const QString ruta = recientes[i];
         connect(a, &QAction::triggered, this, [this, ruta] { Atrapar([this, ruta] { FSesion->Archivos().Abrir(ruta); }); });
     }
