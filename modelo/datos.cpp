@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,21 @@ const char* const Temporal = "~vartelo-XXXXXX";
 }  // namespace
 
 QChar SeparadorCsv() { return QLocale().decimalPoint() == "," ? ';' : ','; }
+
+TDocumento LeerExperimento(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    if (!info.isFile()) throw EVartelo(info.exists() ? "no es un archivo" : "no existe");
+    if (info.size() > MaxBytesArchivo) throw EVartelo("el archivo es demasiado grande (más de 1 GB)");
+    std::ifstream entrada(QFile::encodeName(ruta).constData(), std::ios::binary);
+    if (!entrada) throw EVartelo("no se puede leer");
+    return LeerDocumento(entrada);
+}
+
+QString TextoNoSeAbre(const QString& ruta, const QString& causa)
+{
+    return QString("No se pudo abrir «%1»: %2.").arg(QDir::toNativeSeparators(ruta), causa);
+}
 
 QString GuardarArchivo(const QString& ruta, const std::function<bool(const TSalida&)>& escribir, QString* causa)
 {

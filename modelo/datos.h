@@ -1,5 +1,5 @@
-// Files written without ever leaving half a file, and the separator of the
-// data taken out of the program.
+// Files written without ever leaving half a file, experiment files read, and
+// the separator of the data taken out of the program.
 #pragma once
 
 #include <QChar>
@@ -23,6 +23,13 @@ QChar SeparadorCsv();
 // causa, when given, receives the cause alone ("el disco es de solo lectura").
 QString GuardarArchivo(const QString& ruta, const std::function<bool(const TSalida&)>& escribir,
                        QString* causa = nullptr);
+
+// Reads an experiment file. What is wrong with the file, or in it, is refused
+// with EVartelo, its cause in Spanish: "no existe", "el archivo es demasiado
+// grande (más de 1 GB)", or what LeerDocumento says.
+TDocumento LeerExperimento(const QString& ruta);
+// "No se pudo abrir «ruta»: causa.", as the program says it.
+QString TextoNoSeAbre(const QString& ruta, const QString& causa);
 
 // Adds the text at the end of the file (made if it is not there), and waits
 // until it is on the disk. The cause of a failure, or nothing.

@@ -1,9 +1,7 @@
 #include "archivos.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QUndoStack>
-#include <fstream>
 
 #include "archivo.h"
 #include "claves.h"
@@ -16,16 +14,6 @@ namespace {
 
 constexpr int MaxRecientes = 5;
 const QString FiltroExperimentos = "Experimentos de Vartelo (*.vartelo)";
-
-TDocumento LeerArchivo(const QString& ruta)
-{
-    const QFileInfo info(ruta);
-    if (!info.isFile()) throw EVartelo(info.exists() ? "no es un archivo" : "no existe");
-    if (info.size() > MaxBytesArchivo) throw EVartelo("el archivo es demasiado grande (más de 1 GB)");
-    std::ifstream entrada(QFile::encodeName(ruta).constData(), std::ios::binary);
-    if (!entrada) throw EVartelo("no se puede leer");
-    return LeerDocumento(entrada);
-}
 
 }  // namespace
 
@@ -115,12 +103,11 @@ void TArchivos::Abrir(const QString& ruta)
 {
     PreguntarGuardar([this, ruta] {
         try {
-            FSesion.Reemplazar(LeerArchivo(ruta));
+            FSesion.Reemplazar(LeerExperimento(ruta));
             FArchivo = ruta;
             AgregarReciente(ruta);
         } catch (const EVartelo& e) {
-            FSesion.Preguntas().MostrarError(
-                QString("No se pudo abrir «%1»: %2.").arg(QDir::toNativeSeparators(ruta), e.what()));
+            FSesion.Preguntas().MostrarError(TextoNoSeAbre(ruta, e.what()));
         }
     });
 }
