@@ -38,6 +38,13 @@ bool TDocumento::HayPuntosVivos() const
     return false;
 }
 
+bool TDocumento::HayPuntos() const
+{
+    for (int s = 0; s < FNumCong + FNumSel; s++)
+        if (!FSeries[s].puntos.empty()) return true;
+    return false;
+}
+
 bool TDocumento::Desfasada(int p) const { return !Viva(p).puntos.empty() && !MismaMedida(Viva(p).medidoCon, FAjustes); }
 
 std::string TDocumento::Titulo(int s, char decimal) const

@@ -144,6 +144,8 @@ public:
     // The algorithms of the live series, in list order.
     std::vector<int> Seleccion() const;
     bool HayPuntosVivos() const;
+    // Some series, frozen or live, has points.
+    bool HayPuntos() const;
     // A live series measured with other settings than the next iteration's.
     bool Desfasada(int p) const;
 

@@ -30,10 +30,7 @@ TArchivos::~TArchivos() { delete FRecuperacion; }
 
 void TArchivos::PreguntarGuardar(const std::function<void()>& seguir)
 {
-    const TDocumento& d = FSesion.Documento();
-    bool hayAlgo = !FArchivo.isEmpty();
-    for (int s = 0; s < d.FNumCong + d.FNumSel; s++) hayAlgo = hayAlgo || !d.FSeries[s].puntos.empty();
-    if (FSesion.Pila()->isClean() || !hayAlgo) {
+    if (FSesion.Pila()->isClean() || (FArchivo.isEmpty() && !FSesion.Documento().HayPuntos())) {
         seguir();
         return;
     }

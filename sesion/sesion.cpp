@@ -67,6 +67,7 @@ TSesion::TSesion(std::unique_ptr<TMedidor> medidor, TPreguntas& preguntas, QObje
 TSesion::~TSesion()
 {
     FPila->disconnect();  // its views go before it
+    PararVerificacion();
     delete FMarcha;
     delete FEscritor;
     delete FArchivos;
@@ -255,12 +256,49 @@ void TSesion::Escribir(const QString& descripcion, TEscritor::TTarea tarea,
     emit Progreso();
 }
 
+// On a copy, so that nothing the worker reads changes under it.
+void TSesion::Verificar(std::function<void(const TVerificacion&)> alTerminar)
+{
+    auto v = std::make_shared<TVerificacionEnCurso>(FMarcha->Nucleos());
+    FVerificacion = v;
+    FEscritor->Comenzar(
+        "Verificando el experimento",
+        [v, doc = Instantanea()](const std::atomic<bool>&, const std::function<void(double)>& avance) {
+            v->hallado = ::Verificar(doc, *v->medidor, v->parar, avance);
+            return QString();
+        },
+        [this, v, alTerminar](const QString&, bool parado) {
+            FVerificacion.reset();
+            const bool cancelada = parado || v->hallado.cancelada;
+            FijarAviso(cancelada ? "Verificación cancelada" : QString());
+            if (!cancelada && alTerminar) alTerminar(v->hallado);
+        });
+    Relojear();
+    emit Progreso();
+}
+
+void TSesion::PararVerificacion()
+{
+    if (!FVerificacion) return;
+    FVerificacion->parar = true;
+    FVerificacion->medidor->FijarCancelacion(true);
+}
+
 bool TSesion::Ocupada() const { return FMarcha->Midiendo() || FMarcha->Ejecutando() || FEscritor->Ocupado(); }
 
+void TSesion::Cancelar()
+{
+    FMarcha->Cancelar();
+    PararVerificacion();
+    FEscritor->Parar();
+}
+
+// A verification is no work to keep: what it would say is lost with it.
 void TSesion::Terminar(std::function<void()> luego)
 {
     FAlTerminar = std::move(luego);
     FMarcha->Abandonar();
+    PararVerificacion();
     ComprobarTerminar();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "documento.h"
 #include "escritor.h"
 #include "medidor.h"
+#include "verificacion.h"
 
 class QTimer;
 class QUndoStack;
@@ -92,10 +94,21 @@ public:
     // reflects.
     std::uint64_t Cambios() const { return FCambios; }
 
-    // Something is being measured or written.
+    // Every point of the document measured again and compared with what it
+    // holds, on the writer's worker, with its progress in the status bar.
+    // alTerminar gets what was found, unless the verification was cancelled.
+    void Verificar(std::function<void(const TVerificacion&)> alTerminar);
+    bool Verificando() const { return FVerificacion != nullptr; }
+
+    // Something is being measured, written or verified.
     bool Ocupada() const;
-    // Ends what is under way: the measurement is cancelled with what waited
-    // for it, what is being written is finished; then luego, once.
+    // Escape: the iteration under way ends and what waited for it is
+    // dropped, a file being written stops and leaves no trace, a
+    // verification stops; the document stays as it was.
+    void Cancelar();
+    // Ends what is under way: the measurement and a verification are
+    // cancelled, with what waited for the measurement; what is being written
+    // is finished; then luego, once.
     void Terminar(std::function<void()> luego);
 
 signals:
@@ -128,10 +141,21 @@ private:
     QString FAviso;
     std::uint64_t FCambios = 0;
     std::function<void()> FAlTerminar;
+    // A verification under way, shared with the worker: what measures again,
+    // on as many threads as the iterations, and its stop, both told at once
+    // so that it stops within a measurement.
+    struct TVerificacionEnCurso {
+        explicit TVerificacionEnCurso(int nucleos) : medidor(MedidorMotor(nucleos)) {}
+        std::unique_ptr<TMedidor> medidor;
+        std::atomic<bool> parar{false};
+        TVerificacion hallado;
+    };
+    std::shared_ptr<TVerificacionEnCurso> FVerificacion;
 
     // Tells the views what the change touched.
     void Avisar(unsigned aspectos);
     void AjustarCurva(TCambioCurvas::TCurvas& curvas, int c) const;
     void ComprobarTerminar();
     void Relojear();
+    void PararVerificacion();
 };

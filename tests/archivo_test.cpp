@@ -1,5 +1,6 @@
 // The experiment as a document in the window: saved, reopened, undone,
-// recovered after a killed session, and labelled by what it measured.
+// recovered after a killed session, verified, and labelled by what it
+// measured.
 #include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
@@ -41,6 +42,35 @@ struct TRespuestasPreguntas {
     }
     ~TRespuestasPreguntas() { RespuestaPregunta = nullptr; }
 };
+
+// Point i of series s (from 0) says one more than was measured; gives what
+// was measured.
+double Retocar(TVentanas& w, int s, std::size_t i)
+{
+    TSerieDoc& serie = w.a.Doc().FSeries[s];
+    const TPuntos resto = serie.puntos.Cortar(i);
+    TPunto retocado = resto[0];
+    retocado.y += 1;
+    serie.puntos.push_back(retocado);
+    for (std::size_t k = 1; k < resto.size(); k++) serie.puntos.push_back(resto[k]);
+    serie.Recontar();
+    w.a.Refrescar();
+    return resto[0].y;
+}
+
+// While a verification runs, what would change the points waits for it; the
+// settings do not.
+void VerificandoQuietos(TVentanas& w)
+{
+    TVentPpal* v = w.v;
+    QVERIFY(w.a.S().Verificando());
+    for (QAction* a : {v->ActVerificar, v->ActPaso, v->ActEjecutar, v->ActCongelar, v->ActDescongelar,
+                       v->ActDeshacer, v->ActNuevo, v->ActAbrir, v->ActGuardar})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(!v->lisAlgs->isEnabled());
+    for (QAction* a : {v->ActCancelar, v->ActOpcIni, v->ActOpcPtos}) QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(v->lisMedida->isEnabled());
+}
 
 void Guardar(TVentanas& w, const QString& ruta)
 {
@@ -313,6 +343,99 @@ private slots:
         w.a.S().Archivos().Abrir(dir.filePath("<i>no<i>.vartelo"));
         QTRY_COMPARE(r.textos.size(), 1);
         QVERIFY2(r.textos[0].contains("<i>no<i>.vartelo"), qPrintable(r.textos[0]));
+    }
+
+    // An experiment measured in the window, frozen series and live, point
+    // cloud on, verified: every point found as measured, or the first one
+    // changed named, as the command line says it. Nothing changes.
+    void verificar_data()
+    {
+        QTest::addColumn<bool>("retocado");
+        QTest::newRow("genuino") << false;
+        QTest::newRow("retocado") << true;
+    }
+
+    void verificar()
+    {
+        QFETCH(bool, retocado);
+        TVentanas w;
+        TRespuestas r;
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = {100, 200, 300}; });
+        QVERIFY(!w.v->ActVerificar->isEnabled());
+        Marcar(w.v, 0);
+        Marcar(w.v, 6);
+        Paso(w);
+        Paso(w);
+        w.v->ActCongelar->trigger();
+        Marcar(w.v, 10);
+        Paso(w);
+        QString texto = "Todos los puntos de todas las series son los que mide el programa (3 series, 15 puntos).";
+        if (retocado) {
+            const double medido = Retocar(w, 1, 4);
+            texto = QString("Serie 2, iteración 2, N = 200: el fichero dice %1; medido: %2")
+                        .arg(QString::number(medido + 1, 'f', 0), QString::number(medido, 'f', 0));
+        }
+        const TDocumento antes = w.a.Doc();
+        const int indice = w.a.Pila()->index();
+        QVERIFY(w.v->ActVerificar->isEnabled());
+        QCOMPARE(w.v->ActVerificar->parent(), w.v);
+        QVERIFY(w.v->menuPractica->actions().contains(w.v->ActVerificar));
+        QCOMPARE(w.v->ActVerificar->text(), QString("Verificar experimento"));
+        w.v->ActVerificar->trigger();
+        VerificandoQuietos(w);
+        QVERIFY(Esperar(w));
+        QTRY_COMPARE(r.textos, QStringList{texto});
+        QVERIFY(w.a.Doc() == antes);
+        QCOMPARE(w.a.Pila()->index(), indice);
+        QCOMPARE(w.v->TextoPanel(2), QString());
+        for (QAction* a : {w.v->ActVerificar, w.v->ActPaso, w.v->ActDeshacer}) QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(w.v->lisAlgs->isEnabled());
+    }
+
+    // Escape, or closing the window, stops a verification within the
+    // measurement under way: nothing is said and nothing changes. The
+    // document says its points were measured on reversed keys: measuring
+    // again the first one takes long.
+    void cancelarUnaVerificacion_data()
+    {
+        QTest::addColumn<bool>("cerrar");
+        QTest::newRow("escape") << false;
+        QTest::newRow("cerrar") << true;
+    }
+
+    void cancelarUnaVerificacion()
+    {
+        QFETCH(bool, cerrar);
+        TVentanas w;
+        TRespuestas r;
+        w.a.Ajustar([](TAjustesMedida& a) {
+            a.nube = false;
+            a.tipoIni = tiOrdenado;
+            a.tams = {100000, 200000};
+        });
+        Marcar(w.v, 0);
+        Marcar(w.v, 6);
+        Paso(w);
+        w.a.OtrasClaves(tiInverso);
+        const TDocumento antes = w.a.Doc();
+        w.v->ActVerificar->trigger();
+        VerificandoQuietos(w);
+        QTRY_VERIFY(w.v->TextoPanel(2).startsWith("Verificando el experimento: "));
+        if (cerrar) {
+            w.v->show();
+            TRespuestasPreguntas p(1);  // No guardar
+            QVERIFY(!w.v->close());
+            QTRY_VERIFY_WITH_TIMEOUT(!w.v->isVisible(), 20000);
+        } else {
+            w.v->ActCancelar->trigger();
+            QVERIFY(Esperar(w, 20000));
+            QCOMPARE(w.v->TextoPanel(2), QString("Verificación cancelada"));
+            QVERIFY(w.v->ActVerificar->isEnabled());
+            QVERIFY(w.v->ActPaso->isEnabled());
+        }
+        QVERIFY(!w.a.S().Verificando());
+        QVERIFY(w.a.Doc() == antes);
+        QCOMPARE(r.textos, QStringList{});
     }
 
     // A session killed after a whole iteration: the next start offers it back.

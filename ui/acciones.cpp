@@ -69,6 +69,7 @@ void TVentPpal::CrearAcciones()
     ActRehacer = CrearAccion("ActRehacer", "Archivo", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     ActPredecir = CrearAccion("ActPredecir", "Práctica", 15, Qt::Key_F7);
     ActComprobar = CrearAccion("ActComprobar", "Práctica", 16);
+    ActVerificar = CrearAccion("ActVerificar", "Práctica", -1);
     ActPaletaAccesible = CrearAccion("ActPaletaAccesible", "Vista", -1);
     ActIdiomaEspanol = CrearAccion("ActIdiomaEspanol", "Vista", -1);
     ActIdiomaIngles = CrearAccion("ActIdiomaIngles", "Vista", -1);
@@ -131,6 +132,8 @@ void TVentPpal::CrearMenus()
     menuPractica->addActions({ActEnunciado, ActPredecir, ActComprobar});
     menuPractica->addSeparator();
     menuPractica->addActions({ActCociente, ActDuplicacion});
+    menuPractica->addSeparator();
+    menuPractica->addAction(ActVerificar);
     menuAyuda = Menu(nullptr, "menuAyuda");
     menuAyuda->addActions({ActAyuda, ActAcercaDe});
 
@@ -274,7 +277,8 @@ void TVentPpal::Rotular()
     Rotulo(ActEjecutar, tr("&Ejecutar"), tr("Ejecutar algoritmo(s)"));
     Rotulo(ActPausar, tr("&Pausar"), tr("Pausar ejecución"));
     Rotulo(ActDetener, tr("Detener"), tr("Detener ejecución"));
-    Rotulo(ActCancelar, tr("Cancelar iteración"), tr("Cancelar la iteración en curso o lo que se esté guardando"));
+    Rotulo(ActCancelar, tr("Cancelar iteración"),
+           tr("Cancelar la iteración en curso, lo que se esté guardando o la verificación"));
     Rotulo(ActVerEjecucion, tr("Ver una ejecución…"),
            tr("Ver los algoritmos marcados ordenar un mismo vector, operación a operación"));
     Rotulo(ActCongelar, tr("Congelar gráficos"), tr("Congelar gráficos actuales"));
@@ -305,6 +309,8 @@ void TVentPpal::Rotular()
            tr("Dividir cada media entre una ley: si la ley es la buena, el cociente se vuelve constante"));
     Rotulo(ActTablaMedias, tr("Tabla de medias"), tr("La media de cada tamaño de cada serie, como tabla"));
     Rotulo(ActDuplicacion, tr("Tabla de duplicación"), tr("Cómo crece cada media al doblar el tamaño: el exponente de la ley"));
+    Rotulo(ActVerificar, tr("Verificar experimento"),
+           tr("Medir de nuevo cada punto y comprobar que es el que mide el programa"));
     Rotulo(ActPaletaAccesible, tr("Colores aptos para daltonismo"),
            tr("Colores que se distinguen también con daltonismo; cada serie con su forma y su trazo"));
     Rotulo(ActIdiomaEspanol, "Español", "Español");

@@ -33,6 +33,7 @@
 #include "dPrediccion.h"
 #include "exportar.h"
 #include "grafico.h"
+#include "informe.h"
 #include "marcha.h"
 #include "numeros.h"
 #include "presentador.h"
@@ -145,6 +146,7 @@ void TVentPpal::Conectar()
     Conectar(ActVerEjecucion, A(&TVentPpal::ActVerEjecucionExecute));
     Conectar(ActPredecir, A(&TVentPpal::ActPredecirExecute));
     Conectar(ActComprobar, A(&TVentPpal::ActComprobarExecute));
+    Conectar(ActVerificar, A(&TVentPpal::ActVerificarExecute));
     Conectar(ActDeshacer, [this] { FSesion->Pila()->undo(); });
     Conectar(ActRehacer, [this] { FSesion->Pila()->redo(); });
     Conectar(Curva1, A(&TVentPpal::Curva1Click));
@@ -326,25 +328,31 @@ void TVentPpal::EstadoComandos()
 {
     const TMarcha& m = FSesion->Marcha();
     const bool midiendo = m.Midiendo(), ejecutando = m.Ejecutando(), escribiendo = FSesion->Escritor().Ocupado();
+    // While a verification runs the points stay as it reads them: what would
+    // change them waits for its end; the settings, the view and the
+    // predictions, which leave them as they are, do not.
+    const bool verificando = FSesion->Verificando();
     const bool haySeleccion = !m.SeleccionVista().empty();
     const QUndoStack* pila = FSesion->Pila();
-    ActPaso->setEnabled(haySeleccion && !m.PasoPendiente());
-    ActEjecutar->setEnabled(haySeleccion && !ejecutando);
+    ActPaso->setEnabled(haySeleccion && !m.PasoPendiente() && !verificando);
+    ActEjecutar->setEnabled(haySeleccion && !ejecutando && !verificando);
     ActPausar->setEnabled(ejecutando && !m.Parando());
     ActDetener->setEnabled(midiendo || ejecutando);
     ActCancelar->setEnabled(midiendo || escribiendo);
-    ActCongelar->setEnabled(haySeleccion && !ejecutando);
+    ActCongelar->setEnabled(haySeleccion && !ejecutando && !verificando);
     ActPredecir->setEnabled(FSesion->Documento().FNumSel > 0 && !midiendo && !ejecutando);
     ActComprobar->setEnabled(FSesion->HayPrediccionesSinComprobar() && !midiendo && !ejecutando);
-    ActDescongelar->setEnabled(m.CongeladasVistas() > 0 && !ejecutando);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnAlgs, lisAlgs, lisMedida}) w->setEnabled(!ejecutando);
+    ActDescongelar->setEnabled(m.CongeladasVistas() > 0 && !ejecutando && !verificando);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAlgs, lisAlgs}) w->setEnabled(!ejecutando && !verificando);
+    lisMedida->setEnabled(!ejecutando);
     ActNube->setEnabled(!ejecutando);
     const bool libre = !midiendo && !ejecutando && !escribiendo;
     for (QAction* a : {ActNuevo, ActAbrir}) a->setEnabled(libre);
     Recientes1->setEnabled(libre && !Recientes1->isEmpty());
     for (QAction* a : {ActGuardar, ActGuardarComo, ActCopiarDatos, ActExportarDatos}) a->setEnabled(!escribiendo);
-    ActDeshacer->setEnabled(pila->canUndo() && !midiendo && !ejecutando);
-    ActRehacer->setEnabled(pila->canRedo() && !midiendo && !ejecutando);
+    ActDeshacer->setEnabled(pila->canUndo() && !midiendo && !ejecutando && !verificando);
+    ActRehacer->setEnabled(pila->canRedo() && !midiendo && !ejecutando && !verificando);
+    ActVerificar->setEnabled(libre && FSesion->Documento().HayPuntos());
     ActDeshacer->setText(pila->canUndo() ? "Deshacer " + pila->undoText() : "Deshacer");
     ActRehacer->setText(pila->canRedo() ? "Rehacer " + pila->redoText() : "Rehacer");
 }
@@ -373,13 +381,7 @@ void TVentPpal::ActEjecutarExecute() { FSesion->Marcha().Ejecutar(); }
 void TVentPpal::ActPausarExecute() { FSesion->Marcha().Pausar(); }
 void TVentPpal::ActDetenerExecute() { FSesion->Marcha().Detener(); }
 
-// Escape: the iteration under way ends, and what waited for it is dropped;
-// a file being written stops and leaves no trace.
-void TVentPpal::ActCancelarExecute()
-{
-    FSesion->Marcha().Cancelar();
-    FSesion->Escritor().Parar();
-}
+void TVentPpal::ActCancelarExecute() { FSesion->Cancelar(); }
 
 void TVentPpal::ActCongelarExecute() { FSesion->Marcha().Congelar(); }
 void TVentPpal::ActDescongelarExecute() { FSesion->Marcha().Descongelar(); }
@@ -412,6 +414,13 @@ void TVentPpal::ActComprobarExecute()
 {
     FSesion->ComprobarPredicciones();
     if (!FSesion->Documento().FVista.leyes) Leyes1->trigger();
+}
+
+// What was found, as the command line says it.
+void TVentPpal::ActVerificarExecute()
+{
+    FSesion->Verificar([](const TVerificacion& v) { MostrarMensaje(TextoVerificacion(v)); });
+    EstadoComandos();
 }
 
 void TVentPpal::ActAcercaDeExecute()

@@ -79,6 +79,7 @@ public:
     QAction* ActCociente;
     QAction* ActDuplicacion;
     QAction* ActTablaMedias;
+    QAction* ActVerificar;
 
     QAction* Curva1;
     QAction* N1;
@@ -121,6 +122,7 @@ public:
     void ActVerEjecucionExecute();
     void ActPredecirExecute();
     void ActComprobarExecute();
+    void ActVerificarExecute();
     void lisAlgsClickCheck(QListWidgetItem* item);
     void lisMedidaChange();
     void Mostrarcomopuntos1Click();
