@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -29,6 +30,25 @@ class TPruebaEjecucion : public QObject {
     {
         QApplication::setActiveWindow(DlgEjecucion);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : DlgEjecucion, tecla);
+    }
+
+    // How many pixels high each bar of panel a is drawn at the step shown:
+    // the painted run of its middle column. For a sort that holds no key
+    // aside, has no auxiliary vector and makes no calls.
+    static std::vector<int> Alturas(int a)
+    {
+        auto* barras = Panel(a)->findChild<QWidget*>("Barras");
+        const QImage imagen = barras->grab().toImage();
+        const QRgb fondo = barras->palette().base().color().rgb();
+        const int n = static_cast<int>(DlgEjecucion->Carrera().claves.size());
+        std::vector<int> alturas;
+        for (int i = 0; i < n; i++) {
+            const int x = static_cast<int>((i + 0.5) * imagen.width() / n);
+            int alto = 0;
+            for (int y = 0; y < imagen.height(); y++) alto += imagen.pixel(x, y) != fondo;
+            alturas.push_back(alto);
+        }
+        return alturas;
     }
 
     static std::vector<Clave> Ordenadas(std::vector<Clave> v)
@@ -134,8 +154,8 @@ private slots:
         QVERIFY(DlgEjecucion->cmbAlg->isVisible());
         QCOMPARE(DlgEjecucion->Paneles().size(), std::size_t(1));
         QVERIFY(Panel(0));
-        QCOMPARE(DlgEjecucion->Carrera().claves.size(), std::size_t(24));
-        QCOMPARE(DlgEjecucion->Carrera().claves.front(), 24);
+        QCOMPARE(DlgEjecucion->Carrera().claves.size(), std::size_t(100));
+        QCOMPARE(DlgEjecucion->Carrera().claves.front(), 100);
         DlgEjecucion->spnTam->setValue(5);
         QCOMPARE(DlgEjecucion->Carrera().claves, (std::vector<Clave>{5, 4, 3, 2, 1}));
         QCOMPARE(DlgEjecucion->edtVector->text(), QString("5 4 3 2 1"));
@@ -150,6 +170,182 @@ private slots:
         // A new initialisation draws a new vector, of the size in use.
         w.a.Ajustar([](TAjustesMedida& a) { a.tipoIni = tiOrdenado; });
         QCOMPARE(DlgEjecucion->Carrera().claves, (std::vector<Clave>{1, 2, 3, 4, 5}));
+    }
+
+    // Every key is drawn a few pixels high, the smallest too, whatever its
+    // sign; a larger key is never drawn lower, and the largest fills the height.
+    void alturaDeLasClaves_data()
+    {
+        QTest::addColumn<QString>("vector");
+        QTest::newRow("cero") << "0 5 9 3 7 1";
+        QTest::newRow("negativas") << "-7 0 7 3 -2 5";
+        QTest::newRow("todas_negativas") << "-3 -2 -9 -1";
+        QTest::newRow("una_enorme") << "1 1000000 2 500000 3";
+        QTest::newRow("iguales") << "4 4 4 4";
+    }
+
+    void alturaDeLasClaves()
+    {
+        QFETCH(QString, vector);
+        TVentanas w;
+        Marcar(w.v, 1);  // selection: the bars alone
+        w.v->ActVerEjecucion->trigger();
+        Escribir(vector);
+        QVERIFY(QTest::qWaitForWindowExposed(DlgEjecucion));
+        const std::vector<Clave> claves = DlgEjecucion->Carrera().claves;
+        const std::vector<int> alturas = Alturas(1);
+        const int lleno = Panel(1)->findChild<QWidget*>("Barras")->height();
+        for (std::size_t i = 0; i < claves.size(); i++) {
+            QVERIFY2(alturas[i] >= TBarras::AltoMinimo - 1, qPrintable(QString("clave %1: %2 px").arg(claves[i]).arg(alturas[i])));
+            for (std::size_t j = 0; j < claves.size(); j++)
+                if (claves[i] < claves[j]) QVERIFY(alturas[i] <= alturas[j]);
+            if (claves[i] == *std::max_element(claves.begin(), claves.end())) QVERIFY(alturas[i] >= lleno - 1);
+        }
+    }
+
+    // The first vector has the smallest size of the chart's list that a run
+    // can have, and its marks stand at that N; a list with none such starts
+    // at 24.
+    void tamanoInicial_data()
+    {
+        QTest::addColumn<std::vector<std::int32_t>>("tams");
+        QTest::addColumn<int>("tam");
+        QTest::newRow("predeterminada") << TAjustesMedida().tams << 100;
+        QTest::newRow("de_4_en_4") << ListaTams(4, 40, 4) << 4;
+        QTest::newRow("con_1") << std::vector<std::int32_t>{1, 3, 300} << 3;
+        QTest::newRow("hasta_256") << std::vector<std::int32_t>{256, 1000} << 256;
+        QTest::newRow("ninguna_cabe") << std::vector<std::int32_t>{257, 1000} << 24;
+        QTest::newRow("solo_1") << std::vector<std::int32_t>{1} << 24;
+    }
+
+    void tamanoInicial()
+    {
+        QFETCH(std::vector<std::int32_t>, tams);
+        QFETCH(int, tam);
+        TVentanas w;
+        w.a.Ajustar([&](TAjustesMedida& a) { a.tams = tams; });
+        Marcar(w.v, 3);
+        w.v->ActVerEjecucion->trigger();
+        QCOMPARE(DlgEjecucion->spnTam->value(), tam);
+        QCOMPARE(DlgEjecucion->Carrera().claves.size(), std::size_t(tam));
+        QCOMPARE(w.v->Chart1->MarcasEjecucion().at(0).x, double(tam));
+        // Later lists leave the size chosen as it is.
+        w.a.Ajustar([](TAjustesMedida& a) { a.tams = ListaTams(10, 100, 10); });
+        QCOMPARE(DlgEjecucion->spnTam->value(), tam);
+    }
+
+    // Each panel shows its series as the legend draws it, in the palette
+    // chosen, as the marks on the chart are; a change of palette redraws
+    // both. A run with no series of its own has no picture.
+    void colorDeLaPaleta()
+    {
+        TVentanas w;
+        for (int a : {0, 6, 10}) Marcar(w.v, a);
+        w.v->ActVerEjecucion->trigger();
+        auto Comprobar = [&] {
+            for (int i = 0; i < 3; i++) {
+                const TSerie* serie = w.v->Chart1->Serie(i);
+                auto* muestra = DlgEjecucion->Paneles()[i]->findChild<QLabel*>("etqMuestra");
+                QVERIFY(muestra && muestra->isVisibleTo(DlgEjecucion));
+                QCOMPARE(muestra->pixmap().toImage(), serie->Muestra(muestra->fontMetrics().height()).toImage());
+                QCOMPARE(w.v->Chart1->MarcasEjecucion().at(i).color, serie->Color());
+            }
+        };
+        Comprobar();
+        const QImage antes = DlgEjecucion->Paneles()[1]->findChild<QLabel*>("etqMuestra")->pixmap().toImage();
+        const QColor colorAntes = w.v->Chart1->MarcasEjecucion().at(1).color;
+        w.v->ActPaletaAccesible->trigger();
+        QVERIFY(w.v->Chart1->PaletaAccesible());
+        Comprobar();
+        QVERIFY(DlgEjecucion->Paneles()[1]->findChild<QLabel*>("etqMuestra")->pixmap().toImage() != antes);
+        QVERIFY(w.v->Chart1->MarcasEjecucion().at(1).color != colorAntes);
+        w.v->ActPaletaAccesible->trigger();  // the next tests start with the default palette
+        Comprobar();
+        for (int a : {0, 6, 10}) Marcar(w.v, a, false);
+        QVERIFY(!DlgEjecucion->Paneles()[0]->findChild<QLabel*>("etqMuestra")->isVisibleTo(DlgEjecucion));
+    }
+
+    // The clock's keys work whatever control has the focus, and leave the
+    // control as it was.
+    void teclasEnCadaControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"edtVector", "spnTam", "btnNuevoVector", "cmbAlg", "btnPlay", "sldPaso", "sldVelocidad"})
+            QTest::newRow(c) << QString(c);
+    }
+
+    void teclasEnCadaControl()
+    {
+        QFETCH(QString, control);
+        TVentanas w;
+        w.v->ActVerEjecucion->trigger();  // nothing checked: the list of algorithms shows
+        Escribir("9 3 7 1 8 2 6 4 5");
+        auto* foco = DlgEjecucion->findChild<QWidget*>(control);
+        QVERIFY(foco && foco->isVisible());
+        QApplication::setActiveWindow(DlgEjecucion);
+        foco->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), foco);
+        const std::vector<Clave> claves = DlgEjecucion->Carrera().claves;
+        const int alg = DlgEjecucion->cmbAlg->currentIndex(), velocidad = DlgEjecucion->Velocidad();
+        const int pasos = DlgEjecucion->Carrera().NumPasos();
+        Tecla(Qt::Key_Right);
+        Tecla(Qt::Key_Right);
+        QCOMPARE(DlgEjecucion->Paso(), 2);
+        Tecla(Qt::Key_Left);
+        QCOMPARE(DlgEjecucion->Paso(), 1);
+        Tecla(Qt::Key_End);
+        QCOMPARE(DlgEjecucion->Paso(), pasos);
+        Tecla(Qt::Key_Home);
+        QCOMPARE(DlgEjecucion->Paso(), 0);
+        Tecla(Qt::Key_Space);
+        QVERIFY(DlgEjecucion->Reproduciendo());
+        Tecla(Qt::Key_Space);
+        QVERIFY(!DlgEjecucion->Reproduciendo());
+        QCOMPARE(QApplication::focusWidget(), foco);
+        QCOMPARE(DlgEjecucion->Carrera().claves, claves);
+        QCOMPARE(DlgEjecucion->edtVector->text(), QString("9 3 7 1 8 2 6 4 5"));
+        QCOMPARE(DlgEjecucion->cmbAlg->currentIndex(), alg);
+        QCOMPARE(DlgEjecucion->Velocidad(), velocidad);
+    }
+
+    // In the vector's box the keys type once a vector is being written there
+    // (something typed, or the box clicked): a blank, the cursor moved. Once
+    // Enter uses it, they are the clock's again.
+    void teclasAlEscribirElVector()
+    {
+        TVentanas w;
+        Marcar(w.v, 0);
+        w.v->ActVerEjecucion->trigger();
+        Escribir("5 3 8");
+        QLineEdit* edt = DlgEjecucion->edtVector;
+        QApplication::setActiveWindow(DlgEjecucion);
+        DlgEjecucion->btnPlay->setFocus();
+        QTest::mouseClick(edt, Qt::LeftButton, {}, QPoint(edt->width() - 4, edt->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), edt);
+        edt->end(false);
+        Tecla(Qt::Key_Space);
+        Tecla(Qt::Key_Left);
+        Tecla(Qt::Key_Left);
+        QTest::keyClicks(edt, "1 ");
+        QCOMPARE(edt->text(), QString("5 3 1 8 "));
+        QCOMPARE(DlgEjecucion->Paso(), 0);
+        QVERIFY(!DlgEjecucion->Reproduciendo());
+        Tecla(Qt::Key_End);
+        QTest::keyClicks(edt, "2");
+        Tecla(Qt::Key_Return);
+        QCOMPARE(DlgEjecucion->Carrera().claves, (std::vector<Clave>{5, 3, 1, 8, 2}));
+        QCOMPARE(QApplication::focusWidget(), edt);
+        Tecla(Qt::Key_Right);
+        QCOMPARE(DlgEjecucion->Paso(), 1);
+        // Typed over without a click: the first key that is not the clock's
+        // starts the writing.
+        Tecla(Qt::Key_Home);
+        edt->selectAll();
+        QTest::keyClicks(edt, "4 1");
+        QCOMPARE(edt->text(), QString("4 1"));
+        QVERIFY(!DlgEjecucion->Reproduciendo());
+        Tecla(Qt::Key_Return);
+        QCOMPARE(DlgEjecucion->Carrera().claves, (std::vector<Clave>{4, 1}));
     }
 
     // Each run's final count lands on the main chart at its N, in the measure

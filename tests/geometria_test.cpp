@@ -21,10 +21,24 @@ class TPruebaGeometria : public QObject {
     }
 
 private slots:
+    // Where the main window opens, and low on the right, where a window
+    // beside it finds no room and meets the screen's bottom edge.
+    void ventanas_data()
+    {
+        QTest::addColumn<bool>("abajo");
+        QTest::newRow("donde_se_abre") << false;
+        QTest::newRow("abajo_a_la_derecha") << true;
+    }
+
     void ventanas()
     {
+        QFETCH(bool, abajo);
         TVentanas w;
         w.v->show();
+        if (abajo) {
+            const QRect pantalla = w.v->screen()->availableGeometry(), marco = w.v->frameGeometry();
+            w.v->move(pantalla.right() + 1 - marco.width(), pantalla.bottom() + 1 - marco.height());
+        }
         Dentro(w.v);
         for (int i = 0; i < 9; i++) Marcar(w.v, i);
         w.v->Curva1->trigger();

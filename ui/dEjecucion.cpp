@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -15,6 +16,7 @@
 
 #include "aplicacion.h"
 #include "controles.h"
+#include "grafico.h"
 #include "numeros.h"
 
 TDlgEjecucion* DlgEjecucion = nullptr;
@@ -70,6 +72,21 @@ QWidget* Muestra(QWidget* padre, const QColor& color, const QString& texto)
     return w;
 }
 
+// The smallest size of the chart's list that a run can have; 24 if none can.
+int TamInicial(const std::vector<std::int32_t>& tams)
+{
+    int tam = 0;
+    for (std::int32_t n : tams)
+        if (n >= TCarrera::MinTam && n <= TCarrera::MaxTam && (tam == 0 || n < tam)) tam = n;
+    return tam == 0 ? 24 : tam;
+}
+
+// The clock's keys, and the button each one clicks.
+const std::pair<Qt::Key, QToolButton* TDlgEjecucion::*> Teclas[] = {
+    {Qt::Key_Space, &TDlgEjecucion::btnPlay}, {Qt::Key_Home, &TDlgEjecucion::btnInicio},
+    {Qt::Key_Left, &TDlgEjecucion::btnAtras}, {Qt::Key_Right, &TDlgEjecucion::btnAdelante},
+    {Qt::Key_End, &TDlgEjecucion::btnFin}};
+
 QToolButton* Boton(QWidget* padre, const char* nombre, const char* tema, const char* svg, const QString& pista,
                    const QKeySequence& tecla)
 {
@@ -124,7 +141,8 @@ void TBarras::paintEvent(QPaintEvent*)
     const double escala = static_cast<double>(FMayor) - FMenor;
 
     auto Barra = [&](int lugar, Clave v, double arriba, double alto, char marca) {
-        const double h = 1 + (escala > 0 ? (static_cast<double>(v) - FMenor) / escala * (alto - 1) : alto - 1);
+        const double minimo = std::min(AltoMinimo, alto);
+        const double h = minimo + (escala > 0 ? (static_cast<double>(v) - FMenor) / escala : 1) * (alto - minimo);
         const QRectF r(lugar * ancho, arriba + alto - h, std::max(1.0, ancho - (ancho >= 4 ? 1 : 0)), h);
         p.fillRect(r, marca == mkComparada ? ColorComparada : marca == mkMovida ? ColorMovida : ColorBarra);
     };
@@ -166,11 +184,16 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(6, 4, 6, 4);
     capa->setSpacing(2);
+    FMuestra = Etiqueta(this, "etqMuestra", QString());
+    FMuestra->hide();
     auto* titulo = Etiqueta(this, "etqNombre", QString::fromUtf8(DatosAlgoritmo(a).nombre));
     QFont negrita = titulo->font();
     negrita.setBold(true);
     titulo->setFont(negrita);
-    capa->addWidget(titulo);
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(FMuestra);
+    cabecera->addWidget(titulo, 1);
+    capa->addLayout(cabecera);
     const int n = static_cast<int>(ejecucion.Estado(0).V.size()) - 1;
     if (n < tamVector) {
         auto* nota = Etiqueta(this, "etqNota", QString("Solo los %1 primeros números").arg(n));
@@ -203,6 +226,15 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     for (QLabel* l : {lblComp, lblMov, lblLlam, lblPend, lblSuma, lblFin})
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Colocar(2);
+}
+
+void TPanelEjecucion::FijarSerie(const TSerie* serie)
+{
+    FMuestra->setVisible(serie);
+    if (!serie) return;
+    FMuestra->setPixmap(serie->Muestra(fontMetrics().height()));
+    FMuestra->setToolTip(serie->Titulo());
+    FMuestra->setAccessibleName(serie->Titulo());
 }
 
 void TPanelEjecucion::Colocar(int columnas)
@@ -379,12 +411,11 @@ TDlgEjecucion::TDlgEjecucion(QWidget* parent) : QWidget(parent, Qt::Window)
             Reproducir(false);
             IrA(destino());
         });
-    const std::pair<QKeySequence, QToolButton*> teclas[] = {
-        {Qt::Key_Space, btnPlay}, {Qt::Key_Home, btnInicio}, {Qt::Key_Left, btnAtras},
-        {Qt::Key_Right, btnAdelante}, {Qt::Key_End, btnFin}};
-    // A box being typed in keeps these keys for itself.
-    for (const auto& [tecla, boton] : teclas)
-        connect(new QShortcut(tecla, this), &QShortcut::activated, boton, &QToolButton::click);
+    for (const auto& [tecla, boton] : Teclas)
+        connect(new QShortcut(tecla, this), &QShortcut::activated, this->*boton, &QToolButton::click);
+    edtVector->installEventFilter(this);
+    spnTam->installEventFilter(this);
+    connect(edtVector, &QLineEdit::editingFinished, this, [this] { FClicEnVector = false; });
     // As in any dialog, Escape closes the window.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     connect(sldPaso, &QSlider::valueChanged, this, [this](int paso) {
@@ -421,12 +452,39 @@ void TDlgEjecucion::Ajustar(const std::vector<int>& algoritmos, const TAjustesMe
     FAlgs.FijarInicializacion(ajustes.tipoIni, ajustes.paramIni);
     cmbAlg->setVisible(algoritmos.empty());
     findChild<QLabel*>("etqAlg")->setVisible(algoritmos.empty());
+    if (FCarrera.claves.empty()) {
+        const QSignalBlocker b(spnTam);
+        spnTam->setValue(TamInicial(ajustes.tams));
+    }
     if (FCarrera.claves.empty() || (otraIni && !FEscrito)) NuevoVector();
     else if (otrosAlgs) Preparar(FCarrera.claves);
     else {
         MostrarPaso();  // the weights may be others
         if (FOnCambio) FOnCambio();
     }
+}
+
+void TDlgEjecucion::FijarSeries(const std::vector<const TSerie*>& series)
+{
+    for (std::size_t i = 0; i < FPaneles.size(); i++) FPaneles[i]->FijarSerie(i < series.size() ? series[i] : nullptr);
+}
+
+bool TDlgEjecucion::Escribiendo() const
+{
+    return FClicEnVector || edtVector->text() != QString::fromStdString(TextoVector(FCarrera.claves));
+}
+
+// In the vector's box the keys type while a vector is being written there;
+// otherwise, as in the size's box, they are the clock's.
+bool TDlgEjecucion::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == edtVector && evento->type() == QEvent::MouseButtonPress) FClicEnVector = true;
+    if (evento->type() != QEvent::ShortcutOverride) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const bool delReloj = (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                          std::any_of(std::begin(Teclas), std::end(Teclas),
+                                      [tecla](const auto& t) { return t.first == tecla->key(); });
+    return delReloj && !(objeto == edtVector && Escribiendo());
 }
 
 void TDlgEjecucion::NuevoVector()
@@ -537,20 +595,29 @@ void TDlgEjecucion::MostrarPaso()
     btnFin->setEnabled(FPaso < total);
 }
 
-void TDlgEjecucion::showEvent(QShowEvent* evento)
+// Placed before it is first shown, when its frame is not known yet: Colocar
+// counts the main window's.
+void TDlgEjecucion::Mostrar()
 {
-    QWidget::showEvent(evento);
     if (FPrimeraVez && parentWidget()) {
         FPrimeraVez = false;
         // Beside the main window, narrower if that leaves its chart in sight.
         const QRect pantalla = screen()->availableGeometry(), ventana = parentWidget()->frameGeometry();
-        QSize tam = QSize(960, 640).boundedTo(pantalla.size() - QSize(16, 48));
+        QSize tam(960, 640);
         const int lado = std::max(pantalla.right() - ventana.right(), ventana.left() - pantalla.left()) - 16;
         if (lado >= 600) tam.setWidth(std::min(tam.width(), lado));
         resize(tam);
-        move(AlLado(ventana, frameGeometry().size(), pantalla));
-        btnPlay->setFocus();  // the arrows step at once, not in the vector's box
+        Colocar(this);
+        btnPlay->setFocus();
     }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TDlgEjecucion::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
     if (FOnCambio) FOnCambio();
 }
 

@@ -20,6 +20,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class QToolButton;
+class TSerie;
 
 // The bars of one run after some of its operations: the operation just made
 // highlighted, merge sort's auxiliary vector below, the key held aside on the
@@ -31,6 +32,8 @@ public:
 
     // Compared and moved: two hues that also differ in lightness.
     static const QColor ColorComparada, ColorMovida;
+    // Of the smallest key: a bar of nothing would not be seen.
+    static constexpr double AltoMinimo = 4;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -56,6 +59,9 @@ public:
 
     // The state after paso operations, or after all of them if there are fewer.
     void Mostrar(int paso, const std::array<double, 3>& pesos);
+    // Beside the name, the series of the chart that measures this algorithm
+    // as its legend draws it; nothing without one.
+    void FijarSerie(const TSerie* serie);
     const TEstadoEjecucion& Estado() const { return FEstado; }
     // The widths its two columns of counters need. Panels side by side take
     // the widest of them all, so that they all lay out alike.
@@ -68,6 +74,7 @@ protected:
 private:
     const TEjecucion& FEjecucion;
     TEstadoEjecucion FEstado;
+    QLabel* FMuestra;
     TBarras* FBarras;
     QGridLayout* FCuentas;
     std::array<int, 2> FAnchos{};  // the width each column of counters needs
@@ -98,8 +105,14 @@ public:
 
     // What the main window measures: the algorithms checked and the settings.
     // Runs again what they change; a new initialisation draws a new vector,
-    // unless the user typed it.
+    // unless the user typed it. The first vector has the smallest size of
+    // the chart's list that a run can have, so that its marks land among
+    // the clouds.
     void Ajustar(const std::vector<int>& algoritmos, const TAjustesMedida& ajustes);
+    // Shows the window, placed the first time beside the main window.
+    void Mostrar();
+    // The chart's series of each run, in the order of the runs (or none).
+    void FijarSeries(const std::vector<const TSerie*>& series);
     const TCarrera& Carrera() const { return FCarrera; }
     const std::vector<TPanelEjecucion*>& Paneles() const { return FPaneles; }
 
@@ -118,6 +131,9 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    // The clock's keys reach it from every control: the boxes that would
+    // take them for themselves are passed over.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     TAlgoritmos FAlgs;  // a generator of its own: the experiment's draws are not touched
@@ -125,6 +141,7 @@ private:
     std::vector<int> FAlgoritmos;
     TAjustesMedida FAjustes;
     bool FEscrito = false;  // the vector was typed
+    bool FClicEnVector = false;  // its box was clicked to be edited
     bool FPrimeraVez = true;
     int FPaso = 0;
     double FFraccion = 0;  // of an operation, while playing
@@ -135,6 +152,8 @@ private:
     std::vector<TPanelEjecucion*> FPaneles;
 
     std::vector<int> Algoritmos() const;
+    // A vector is being typed in its box: the keys are the box's.
+    bool Escribiendo() const;
     void NuevoVector();
     void VectorEscrito();
     void Preparar(const std::vector<Clave>& claves);

@@ -53,6 +53,7 @@ TPresentador::TPresentador(TSesion& sesion, TGrafico* grafico, std::array<QLabel
         Marcas();
     });
     connect(&sesion, &TSesion::PuntosAnadidos, this, &TPresentador::Puntos);
+    connect(FGrafico, &TGrafico::PaletaCambiada, this, &TPresentador::Marcas);
     connect(&sesion, &TSesion::CurvasCambiadas, this, &TPresentador::Curvas);
     connect(&sesion.Marcha(), &TMarcha::EstadoCambiado, this, [this] {
         Titulo();
@@ -252,21 +253,29 @@ void TPresentador::Resumen(const std::vector<TDlgLeyes::TSerieMedias>& series)
 }
 
 // Each run's final count in the measure of the chart, at its N, in the
-// colour of the live series of its algorithm. A recorded run is not a timed
-// one: with a measure a run does not show, there is no mark.
+// colour of the live series of its algorithm, whose legend picture its panel
+// shows. A recorded run is not a timed one: with a measure a run does not
+// show, there is no mark.
 void TPresentador::Marcas()
 {
     const TDocumento& d = FSesion.Documento();
     std::vector<TGrafico::TMarca> marcas;
-    if (DlgEjecucion && DlgEjecucion->isVisible() && DatosMedida(d.FAjustes.medida).enEjecucion)
+    if (DlgEjecucion) {
+        const bool conMarcas = DlgEjecucion->isVisible() && DatosMedida(d.FAjustes.medida).enEjecucion;
+        std::vector<const TSerie*> series;
         for (const TEjecucion& e : DlgEjecucion->Carrera().ejecuciones) {
-            const TEstadoEjecucion fin = e.Estado(e.NumPasos());
-            QColor color = Qt::black;
+            const TSerie* serie = nullptr;
             for (int p = 1; p <= d.FNumSel; p++)
-                if (d.Viva(p).algoritmo == e.Algoritmo()) color = FGrafico->Serie(d.FNumCong + p - 1)->Color();
+                if (d.Viva(p).algoritmo == e.Algoritmo()) serie = FGrafico->Serie(d.FNumCong + p - 1);
+            series.push_back(serie);
+            if (!conMarcas) continue;
+            const TEstadoEjecucion fin = e.Estado(e.NumPasos());
             const double y = TAlgoritmos::Valor(fin.cuentas, d.FAjustes.medida, d.FAjustes.pesos);
-            marcas.push_back({static_cast<double>(fin.V.size() - 1), y, color, Q(NombreAlgoritmo(e.Algoritmo()))});
+            marcas.push_back({static_cast<double>(fin.V.size() - 1), y, serie ? serie->Color() : QColor(Qt::black),
+                              Q(NombreAlgoritmo(e.Algoritmo()))});
         }
+        DlgEjecucion->FijarSeries(series);
+    }
     FGrafico->FijarMarcasEjecucion(marcas);
 }
 

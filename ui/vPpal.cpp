@@ -390,9 +390,7 @@ void TVentPpal::ActImprimirExecute() { FExportar->Imprimir(); }
 void TVentPpal::ActVerEjecucionExecute()
 {
     DlgEjecucion->Ajustar(FSesion->Marcha().SeleccionVista(), FSesion->Documento().FAjustes);
-    DlgEjecucion->show();
-    DlgEjecucion->raise();
-    DlgEjecucion->activateWindow();
+    DlgEjecucion->Mostrar();
 }
 
 void TVentPpal::ActPredecirExecute()
