@@ -1,5 +1,6 @@
-# Vartelo: `make run` starts the program, `make test` runs every test.
-# Both install what is missing first (Debian packages, see scripts/preparar).
+# Vartelo: `make run` starts the program, `make test` runs every test,
+# `make portable` makes a folder to carry it in (see scripts/portatil).
+# They install what is missing first (Debian packages, see scripts/preparar).
 
 BUILD ?= build
 # The engine and the experiment with their tests under AddressSanitizer and
@@ -12,7 +13,7 @@ PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all preparar preparar-pruebas programa build run install deb test bench fuzz clean
+.PHONY: all preparar preparar-pruebas programa build run install deb portable test bench fuzz clean
 
 all: build
 
@@ -50,6 +51,12 @@ install: programa
 
 deb: programa
 	cd $(BUILD) && cpack -G DEB
+
+# The program with its Qt and QCustomPlot libraries, plugins and translations,
+# for any Debian 12 with or without them: $(BUILD)/vartelo-portable/, started
+# by its script vartelo, packed as $(BUILD)/vartelo-portable.tar.gz.
+portable: programa
+	cmake --build $(BUILD) --target portable
 
 $(SAN_BUILD)/CMakeCache.txt: | preparar-pruebas
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARTELO_SOLO_MOTOR=ON -DVARTELO_SANEAR=ON
