@@ -21,18 +21,24 @@
 
 namespace {
 
-// Without a display Qt would abort in English: say in Spanish how to start it.
-bool HayPantalla()
+// Without a display Qt would abort: say how to start it, in the program's
+// language.
+bool HayPantalla(int& argc, char** argv)
 {
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* valor = std::getenv(v);
         if (valor && *valor) return true;
     }
-    std::fputs("Vartelo necesita una pantalla gráfica y aquí no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías).\n"
-               "Para usarlo:\n"
-               "  - desde un terminal abierto en el escritorio de esta máquina:  vartelo\n"
-               "  - desde otro equipo con escritorio, conectándose con  ssh -X usuario@esta-máquina\n"
-               "    y ejecutando allí  vartelo\n",
+    QCoreApplication app(argc, argv);
+    NombrarAplicacion(app);
+    FijarIdioma(IdiomaInicial());
+    std::fputs(qPrintable(QCoreApplication::translate(
+                   "main", "Vartelo necesita una pantalla gráfica y aquí no hay ninguna (DISPLAY y WAYLAND_DISPLAY "
+                           "están vacías).\n"
+                           "Para usarlo:\n"
+                           "  - desde un terminal abierto en el escritorio de esta máquina:  vartelo\n"
+                           "  - desde otro equipo con escritorio, conectándose con  ssh -X usuario@esta-máquina\n"
+                           "    y ejecutando allí  vartelo\n")),
                stderr);
     return false;
 }
@@ -104,7 +110,7 @@ int main(int argc, char* argv[])
         }
         return VerificarArchivo(opciones);
     }
-    if (!HayPantalla()) return 1;
+    if (!HayPantalla(argc, argv)) return 1;
     TAplicacion app(argc, argv);
     const TOpciones opciones = LeerOpciones(app.arguments());
     if (!opciones.error.isEmpty()) {

@@ -8,7 +8,7 @@
 TEjecucion::TEjecucion(int a, const std::vector<Clave>& claves) : FAlg(a)
 {
     DatosAlgoritmo(a);  // a number with no row is refused
-    if (claves.size() > MaxTam) throw EVartelo("¡El vector no puede tener más de 32767 elementos!");
+    if (claves.size() > MaxTam) throw EVartelo(Traducir("Mensajes", "¡El vector no puede tener más de 32767 elementos!"));
     const int n = static_cast<int>(claves.size());
     TEstadoEjecucion e;
     e.V.push_back(TAlgoritmos::Centinela);

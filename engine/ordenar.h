@@ -13,7 +13,7 @@ template <PoliticaOrden P, std::size_t I = 0, class... Args>
 P Ordenar(int a, int n, const Args&... args)
 {
     if constexpr (I == std::tuple_size_v<decltype(FilasAlgs)>) {
-        throw EVartelo(ErrNumAlg);
+        throw EVartelo(Traducir("Mensajes", ErrNumAlg));
     } else {
         if (a != static_cast<int>(I)) return Ordenar<P, I + 1>(a, n, args...);
         constexpr const auto& fila = std::get<I>(FilasAlgs);

@@ -69,7 +69,7 @@ void Repartir(int hilos, int cuantas, int adelanto, const std::function<void(int
                 trabajadores.emplace_back(Trabajar, h);
             } catch (const std::system_error&) {
                 // The work goes on on the threads there are.
-                if (trabajadores.empty()) throw EVartelo("¡No se puede crear un hilo de trabajo!");
+                if (trabajadores.empty()) throw EVartelo(Traducir("Mensajes", "¡No se puede crear un hilo de trabajo!"));
                 break;
             }
         }

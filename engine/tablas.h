@@ -50,45 +50,45 @@ template <class F>
 TFilaAlg(TAlgoritmo, F) -> TFilaAlg<F>;
 
 inline constexpr std::tuple FilasAlgs{
-    TFilaAlg{TAlgoritmo{"Ordenación Inserción", faInsercion, false, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Inserción"), faInsercion, false, grClaveAparte},
              [](auto& p, int n) { OrdInsercion(p, n); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Selección", faSeleccion, false},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Selección"), faSeleccion, false},
              [](auto& p, int n) { OrdSeleccion(p, n); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Burbuja", faSeleccion, false},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Burbuja"), faSeleccion, false},
              [](auto& p, int n) { OrdBurbuja(p, n); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Burbuja (sac)", faSeleccion, false},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Burbuja (sac)"), faSeleccion, false},
              [](auto& p, int n) { OrdBurbujaSac(p, n); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Shell (h,1)", faInsercion, false, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Shell (h,1)"), faInsercion, false, grClaveAparte},
              [](auto& p, int n) { OrdShellH1(p, n); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Shell (3h+1)", faInsercion, false, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Shell (3h+1)"), faInsercion, false, grClaveAparte},
              [](auto& p, int n) { OrdShell3h1(p, n); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Fusión", faFusion, true, grAux},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Fusión"), faFusion, true, grAux},
              [](auto& p, int pri, int ult, int prof) { OrdFusion(p, pri, ult, prof); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Rápida (v1a)", faRapida, true, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Rápida (v1a)"), faRapida, true, grClaveAparte},
              [](auto& p, int pri, int ult, int prof) { OrdRapidaV1a(p, pri, ult, prof); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Rápida (v1b)", faRapida, true, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Rápida (v1b)"), faRapida, true, grClaveAparte},
              [](auto& p, int pri, int ult, int prof) { OrdRapidaV1b(p, pri, ult, prof); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Rápida (v2)", faRapida, true},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Rápida (v2)"), faRapida, true},
              [](auto& p, int pri, int ult, int prof) { OrdRapidaV2(p, pri, ult, prof); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Rápida (m3)", faRapida, true, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Rápida (m3)"), faRapida, true, grClaveAparte},
              [](auto& p, int pri, int ult, int prof) { OrdRapidaM3(p, pri, ult, prof); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Rápida (m3*)", faRapida, true, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Rápida (m3*)"), faRapida, true, grClaveAparte},
              [](auto& p, int pri, int ult, int prof) { OrdRapidaM3x(p, pri, ult, prof); }},
-    TFilaAlg{TAlgoritmo{"Ordenación Montículos", faMonticulos, false, grClaveAparte},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Montículos"), faMonticulos, false, grClaveAparte},
              [](auto& p, int n) { OrdMonticulos(p, n); }},
     // About n^2.71 operations: a run of more keys would take too long to watch.
-    TFilaAlg{TAlgoritmo{"Ordenación Dos Tercios", faFusion, true, grVector, 64},
+    TFilaAlg{TAlgoritmo{TEXTO("Algoritmos", "Ordenación Dos Tercios"), faFusion, true, grVector, 64},
              [](auto& p, int pri, int ult, int prof) { OrdDosTercios(p, pri, ult, prof); }},
 };
 
 // The facts of every sort, by number.
 inline constexpr auto Algoritmos = std::apply([](const auto&... f) { return std::array{f.datos...}; }, FilasAlgs);
 
-inline constexpr const char* ErrNumAlg = "¡Número de algoritmo fuera de rango!";
+inline constexpr const char* ErrNumAlg = TEXTO("Mensajes", "¡Número de algoritmo fuera de rango!");
 
 inline const TAlgoritmo& DatosAlgoritmo(int a)
 {
-    if (a < 0 || a >= static_cast<int>(Algoritmos.size())) throw EVartelo(ErrNumAlg);
+    if (a < 0 || a >= static_cast<int>(Algoritmos.size())) throw EVartelo(Traducir("Mensajes", ErrNumAlg));
     return Algoritmos[a];
 }
 
@@ -110,17 +110,17 @@ struct TDatosMedida {
 };
 
 inline constexpr std::array<TDatosMedida, 6> Medidas{{
-    {"Comparaciones", "Comp", true, true},
-    {"Movimientos", "Movs", true, true},
-    {"Llam. recursivas", "Llam. Tot.", true, true},
-    {"Llam. pendientes", "Llam. Pen.", true, true},
-    {"Suma ponderada", "Suma Pond.", true, true},
-    {"Tiempo (µs)", "Tiempo", false, false},
+    {TEXTO("Medidas", "Comparaciones"), TEXTO("Medidas", "Comp"), true, true},
+    {TEXTO("Medidas", "Movimientos"), TEXTO("Medidas", "Movs"), true, true},
+    {TEXTO("Medidas", "Llam. recursivas"), TEXTO("Medidas", "Llam. Tot."), true, true},
+    {TEXTO("Medidas", "Llam. pendientes"), TEXTO("Medidas", "Llam. Pen."), true, true},
+    {TEXTO("Medidas", "Suma ponderada"), TEXTO("Medidas", "Suma Pond."), true, true},
+    {TEXTO("Medidas", "Tiempo (µs)"), TEXTO("Medidas", "Tiempo"), false, false},
 }};
 static_assert(Medidas.size() == mTiempo + 1, "a row for every measure");
 
 inline const TDatosMedida& DatosMedida(int m)
 {
-    if (m < 0 || m >= static_cast<int>(Medidas.size())) throw EVartelo("¡Número de medida fuera de rango!");
+    if (m < 0 || m >= static_cast<int>(Medidas.size())) throw EVartelo(Traducir("Mensajes", "¡Número de medida fuera de rango!"));
     return Medidas[m];
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const ErrIndiceTam = "¡Indice de tamaño fuera de rango!";
+const char* const ErrIndiceTam = TEXTO("Mensajes", "¡Indice de tamaño fuera de rango!");
 
 // Up to this size the recursive sorts fit in an ordinary thread's stack.
 constexpr int MaxTamPilaNormal = 20000;
@@ -47,7 +47,7 @@ void TAlgoritmos::NombreAlgoritmo(int a, std::string& nombre)
 
 int TAlgoritmos::Tam(int i) const
 {
-    if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    if (i < 0 || i >= NumTams()) throw EVartelo(Traducir("Mensajes", ErrIndiceTam));
     return FTams[i];
 }
 
@@ -68,15 +68,15 @@ void TAlgoritmos::FijarMedida(TMedida medida, double pesoComp, double pesoMov, d
 
 std::vector<std::int32_t> ListaTams(int minimo, int maximo, int incremento)
 {
-    if (incremento == 0) throw EVartelo("División por cero");
-    if (incremento < 0) throw EVartelo("¡El incremento no puede ser negativo!");
-    if (minimo < 0) throw EVartelo("¡El mínimo no puede ser negativo!");
-    if (minimo > maximo) throw EVartelo("¡El mínimo no puede ser mayor que el máximo!");
-    if (maximo > TAlgoritmos::MaxTam) throw EVartelo("¡El máximo no puede pasar de 10000000!");
+    if (incremento == 0) throw EVartelo(Traducir("Mensajes", "División por cero"));
+    if (incremento < 0) throw EVartelo(Traducir("Mensajes", "¡El incremento no puede ser negativo!"));
+    if (minimo < 0) throw EVartelo(Traducir("Mensajes", "¡El mínimo no puede ser negativo!"));
+    if (minimo > maximo) throw EVartelo(Traducir("Mensajes", "¡El mínimo no puede ser mayor que el máximo!"));
+    if (maximo > TAlgoritmos::MaxTam) throw EVartelo(Traducir("Mensajes", "¡El máximo no puede pasar de 10000000!"));
     if (std::int64_t{maximo} + incremento > std::numeric_limits<std::int32_t>::max())
-        throw EVartelo("¡El máximo más el incremento no puede pasar de 2147483647!");
+        throw EVartelo(Traducir("Mensajes", "¡El máximo más el incremento no puede pasar de 2147483647!"));
     const int cuenta = (maximo - minimo) / incremento + 1;
-    if (cuenta > TAlgoritmos::MaxNumTams) throw EVartelo("¡La lista no puede tener más de 100000 tamaños!");
+    if (cuenta > TAlgoritmos::MaxNumTams) throw EVartelo(Traducir("Mensajes", "¡La lista no puede tener más de 100000 tamaños!"));
     std::vector<std::int32_t> tams;
     tams.reserve(cuenta);
     for (int valor = minimo; valor <= maximo; valor += incremento) tams.push_back(valor);
@@ -85,26 +85,26 @@ std::vector<std::int32_t> ListaTams(int minimo, int maximo, int incremento)
 
 std::vector<std::int32_t> SinTams(const std::vector<std::int32_t>& tams, const std::vector<int>& indices)
 {
-    if (indices.empty()) throw EVartelo("¡No hay tamaños seleccionados!");
+    if (indices.empty()) throw EVartelo(Traducir("Mensajes", "¡No hay tamaños seleccionados!"));
     std::vector<bool> borrar(tams.size());
     for (int i : indices) {
-        if (i < 0 || i >= static_cast<int>(tams.size())) throw EVartelo(ErrIndiceTam);
+        if (i < 0 || i >= static_cast<int>(tams.size())) throw EVartelo(Traducir("Mensajes", ErrIndiceTam));
         borrar[i] = true;
     }
     std::vector<std::int32_t> quedan;
     for (std::size_t i = 0; i < tams.size(); i++)
         if (!borrar[i]) quedan.push_back(tams[i]);
-    if (quedan.empty()) throw EVartelo("¡La lista de tamaños no puede quedar vacía!");
+    if (quedan.empty()) throw EVartelo(Traducir("Mensajes", "¡La lista de tamaños no puede quedar vacía!"));
     return quedan;
 }
 
 std::vector<std::int32_t> ConTam(const std::vector<std::int32_t>& tams, int n)
 {
-    if (n < 0) throw EVartelo("¡El tamaño no puede ser negativo!");
-    if (n > TAlgoritmos::MaxTam) throw EVartelo("¡El tamaño no puede pasar de 10000000!");
+    if (n < 0) throw EVartelo(Traducir("Mensajes", "¡El tamaño no puede ser negativo!"));
+    if (n > TAlgoritmos::MaxTam) throw EVartelo(Traducir("Mensajes", "¡El tamaño no puede pasar de 10000000!"));
     const auto lugar = std::lower_bound(tams.begin(), tams.end(), n);
-    if (lugar != tams.end() && *lugar == n) throw EVartelo("¡El tamaño ya está en la lista!");
-    if (tams.size() >= TAlgoritmos::MaxNumTams) throw EVartelo("¡La lista no puede tener más de 100000 tamaños!");
+    if (lugar != tams.end() && *lugar == n) throw EVartelo(Traducir("Mensajes", "¡El tamaño ya está en la lista!"));
+    if (tams.size() >= TAlgoritmos::MaxNumTams) throw EVartelo(Traducir("Mensajes", "¡La lista no puede tener más de 100000 tamaños!"));
     std::vector<std::int32_t> con = tams;
     con.insert(con.begin() + (lugar - tams.begin()), n);
     return con;
@@ -120,7 +120,7 @@ bool TamsValidos(const std::vector<std::int32_t>& tams)
 
 void TAlgoritmos::FijarTams(const std::vector<std::int32_t>& tams)
 {
-    if (!TamsValidos(tams)) throw EVartelo("¡Lista de tamaños no válida!");
+    if (!TamsValidos(tams)) throw EVartelo(Traducir("Mensajes", "¡Lista de tamaños no válida!"));
     Alargar(tams.back());
     FTams = tams;
 }
@@ -139,7 +139,7 @@ void TAlgoritmos::Alargar(std::int32_t mayor)
         FVector.swap(vector);
         FAux.swap(aux);
     } catch (const std::bad_alloc&) {
-        throw EVartelo("¡No hay memoria para vectores de ese tamaño!");
+        throw EVartelo(Traducir("Mensajes", "¡No hay memoria para vectores de ese tamaño!"));
     }
 }
 
@@ -300,7 +300,7 @@ TCuentas TAlgoritmos::Contar(int a, std::vector<Clave>& claves)
 {
     DatosAlgoritmo(a);  // a number with no row is refused before anything changes
     const int n = static_cast<int>(claves.size());
-    if (n > MaxTam) throw EVartelo("¡El tamaño no puede pasar de 10000000!");
+    if (n > MaxTam) throw EVartelo(Traducir("Mensajes", "¡El tamaño no puede pasar de 10000000!"));
     Alargar(n);
     FVector[0] = Centinela;
     std::copy(claves.begin(), claves.end(), FVector.begin() + 1);
@@ -318,7 +318,7 @@ bool TAlgoritmos::Ordenado(int n) const
 
 std::vector<Clave> TAlgoritmos::Generar(int n)
 {
-    if (n < 0 || n > MaxTam) throw EVartelo("¡El tamaño no puede pasar de 10000000!");
+    if (n < 0 || n > MaxTam) throw EVartelo(Traducir("Mensajes", "¡El tamaño no puede pasar de 10000000!"));
     Alargar(n);
     GenerarVector(n);
     return {FVector.begin() + 1, FVector.begin() + n + 1};
@@ -335,18 +335,18 @@ double TAlgoritmos::Valor(const TCuentas& c, TMedida medida, const std::array<do
         const double suma = (static_cast<double>(c.comp) * pesos[0] + static_cast<double>(c.mov) * pesos[1])
                             + static_cast<double>(c.llam) * pesos[2];
         // Infinite weights, or weights too large for the counts, give no number.
-        if (!std::isfinite(suma)) throw EVartelo("¡Desbordamiento de coma flotante en la suma ponderada!");
+        if (!std::isfinite(suma)) throw EVartelo(Traducir("Mensajes", "¡Desbordamiento de coma flotante en la suma ponderada!"));
         return suma;
     }
     case mTiempo: break;
     }
     DatosMedida(medida);  // a number with no row
-    throw EVartelo("¡El tiempo no sale de las cuentas!");
+    throw EVartelo(Traducir("Mensajes", "¡El tiempo no sale de las cuentas!"));
 }
 
 void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
 {
-    if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    if (i < 0 || i >= NumTams()) throw EVartelo(Traducir("Mensajes", ErrIndiceTam));
     ComprobarCancelacion();
     const int tam = FNube ? TamAzar(i) : FTams[i];
     GenerarVector(tam);
@@ -355,7 +355,7 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
     double tiempo = 0;
     if (FMedida == mTiempo) tiempo = Cronometrar(a, tam);
     else Ordenar(a, tam);
-    if (!Ordenado(tam)) throw EVartelo("¡Algoritmo erroneo: Vector no ordenado!");
+    if (!Ordenado(tam)) throw EVartelo(Traducir("Mensajes", "¡Algoritmo erroneo: Vector no ordenado!"));
     const double v = FMedida == mTiempo ? tiempo : Valor({FNumComp, FNumMov, FNumLlam, FMaxPend}, FMedida, Pesos());
     n = tam;
     valor = v;
@@ -363,7 +363,7 @@ void TAlgoritmos::Medir(int a, int i, double& n, double& valor)
 
 void TAlgoritmos::SaltarMedida(int i)
 {
-    if (i < 0 || i >= NumTams()) throw EVartelo(ErrIndiceTam);
+    if (i < 0 || i >= NumTams()) throw EVartelo(Traducir("Mensajes", ErrIndiceTam));
     const int tam = FNube ? TamAzar(i) : FTams[i];
     FSemilla = SaltarSorteos(FSemilla, static_cast<std::uint64_t>(SorteosVector(tam)));
 }

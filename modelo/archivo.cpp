@@ -203,7 +203,7 @@ struct TLectura {
 
     [[noreturn]] static void FueraDeRango(const std::string& donde)
     {
-        Rechazar("el valor de «" + donde + "» está fuera de rango");
+        Rechazar(Completar(Traducir("Mensajes", "el valor de «%1» está fuera de rango"), {donde}));
     }
     double Real(const std::string& donde, double minimo, double maximo)
     {
@@ -223,7 +223,7 @@ struct TLectura {
     {
         std::vector<T> v;
         j.Arreglo(donde, [&] {
-            if (v.size() >= TAlgoritmos::MaxNumTams) Rechazar("hay una lista de más de 100000 valores");
+            if (v.size() >= TAlgoritmos::MaxNumTams) Rechazar(Traducir("Mensajes", "hay una lista de más de 100000 valores"));
             v.push_back(elemento(donde));
         });
         return v;
@@ -237,7 +237,7 @@ struct TLectura {
         std::vector<std::string> vistos;
         j.Objeto(donde, [&](const std::string& clave) {
             for (const std::string& v : vistos)
-                if (v == clave) Rechazar("«" + donde + "» tiene dos veces el campo «" + clave + "»");
+                if (v == clave) Rechazar(Completar(Traducir("Mensajes", "«%1» tiene dos veces el campo «%2»"), {donde, clave}));
             vistos.push_back(clave);
             if (!campo(clave)) j.Saltar(donde.empty() ? clave : donde + "." + clave);
         });
@@ -249,7 +249,7 @@ struct TLectura {
         for (const char* r : requeridos) {
             bool esta = false;
             for (const std::string& v : vistos) esta = esta || v == r;
-            if (!esta) Rechazar("falta el campo «" + std::string(r) + "» en «" + donde + "»");
+            if (!esta) Rechazar(Completar(Traducir("Mensajes", "falta el campo «%1» en «%2»"), {r, donde}));
         }
     }
     template <class F>
@@ -275,7 +275,7 @@ struct TLectura {
                 a.tams = Lista<std::int32_t>(donde + ".tamanos", [&](const std::string& d) {
                     return static_cast<std::int32_t>(Entero(d, 0, TAlgoritmos::MaxTam));
                 });
-                if (!TamsValidos(a.tams)) Rechazar("«" + donde + ".tamanos» no es una lista de tamaños creciente");
+                if (!TamsValidos(a.tams)) Rechazar(Completar(Traducir("Mensajes", "«%1» no es una lista de tamaños creciente"), {donde + ".tamanos"}));
             } else {
                 return false;
             }
@@ -289,7 +289,7 @@ struct TLectura {
     std::string Ley(const std::string& donde)
     {
         std::string ley = j.Cadena(donde, MaxNombre);
-        if (!ley.empty() && IndiceLey(ley) < 0) Rechazar("«" + donde + "» no es una ley de la lista: " + ley);
+        if (!ley.empty() && IndiceLey(ley) < 0) Rechazar(Completar(Traducir("Mensajes", "«%1» no es una ley de la lista: %2"), {donde, ley}));
         return ley;
     }
 
@@ -347,12 +347,12 @@ struct TLectura {
         if (!s.grupo.empty() && (s.grupo.size() > TDocumento::MaxSeries ||
                                  std::count(s.grupo.begin(), s.grupo.end(), s.algoritmo) != 1))
             FueraDeRango(donde + ".grupo");
-        if (estad.size() != numTams) Rechazar("las estadísticas de «" + donde + "» no tienen un valor por tamaño");
+        if (estad.size() != numTams) Rechazar(Completar(Traducir("Mensajes", "las estadísticas de «%1» no tienen un valor por tamaño"), {donde}));
         for (std::size_t i = 0; i < numTams; i++) {
             const TEstadistica& e = estad[i];
             const TEstadistica& r = s.estad[i];
             if (e.cuenta != r.cuenta || e.suma != r.suma || e.min != r.min || e.max != r.max)
-                Rechazar("las estadísticas de «" + donde + "» no coinciden con sus puntos");
+                Rechazar(Completar(Traducir("Mensajes", "las estadísticas de «%1» no coinciden con sus puntos"), {donde}));
         }
         return s;
     }
@@ -375,7 +375,7 @@ struct TLectura {
             return true;
         });
         if (suma.size() != cuenta.size() || min.size() != cuenta.size() || max.size() != cuenta.size())
-            Rechazar("las estadísticas de «" + donde + "» no tienen un valor por tamaño");
+            Rechazar(Completar(Traducir("Mensajes", "las estadísticas de «%1» no tienen un valor por tamaño"), {donde}));
         std::vector<TEstadistica> e(cuenta.size());
         for (std::size_t i = 0; i < e.size(); i++) {
             e[i].cuenta = cuenta[i];
@@ -453,7 +453,7 @@ TDocumento LeerDocumento(std::istream& entrada)
 {
     TLecturaJson json(entrada);
     TLectura l{json};
-    if (json.Mirar() != '{') Rechazar("no es un archivo JSON de un experimento");
+    if (json.Mirar() != '{') Rechazar(Traducir("Mensajes", "no es un archivo JSON de un experimento"));
     TDocumento d;
     std::string formato;
     std::int64_t version = 0;
@@ -470,28 +470,29 @@ TDocumento LeerDocumento(std::istream& entrada)
                  else if (c == "congeladas") d.FNumCong = int(l.Entero("congeladas", 0, TDocumento::MaxSeries));
                  else if (c == "series")
                      json.Arreglo("series", [&] {
-                         if (series.size() == TDocumento::MaxSeries) Rechazar("tiene más de nueve series");
+                         if (series.size() == TDocumento::MaxSeries) Rechazar(Traducir("Mensajes", "tiene más de nueve series"));
                          series.push_back(l.Serie("series[" + std::to_string(series.size() + 1) + "]"));
                      });
                  else if (c == "curvas") {
                      int k = 0;
                      json.Arreglo("curvas", [&] {
-                         if (++k > 2) Rechazar("tiene más de dos curvas");
+                         if (++k > 2) Rechazar(Traducir("Mensajes", "tiene más de dos curvas"));
                          d.FCurvas[k] = l.Curva("curvas[" + std::to_string(k) + "]");
                      });
-                     if (k != 2) Rechazar("no tiene las dos curvas");
+                     if (k != 2) Rechazar(Traducir("Mensajes", "no tiene las dos curvas"));
                  } else if (c == "curvaActual") d.FNumCurva = int(l.Entero("curvaActual", 1, 2));
                  else if (c == "unir") d.FUnir = json.Logico("unir");
                  else if (c == "vista") d.FVista = l.Vista();
                  else return false;
                  return true;
              });
-    if (!json.Fin()) Rechazar("tiene algo más tras el experimento");
+    if (!json.Fin()) Rechazar(Traducir("Mensajes", "tiene algo más tras el experimento"));
     // What it is comes first: a later version may well lack what this one needs.
-    if (formato != "vartelo") Rechazar("no es un experimento de Vartelo");
+    if (formato != "vartelo") Rechazar(Traducir("Mensajes", "no es un experimento de Vartelo"));
     if (version > VersionFormato)
-        Rechazar("lo escribió una versión más nueva de Vartelo (formato " + std::to_string(version) +
-                 "); esta lee hasta el formato " + std::to_string(VersionFormato));
+        Rechazar(Completar(Traducir("Mensajes", "lo escribió una versión más nueva de Vartelo (formato %1); esta lee "
+                                                "hasta el formato %2"),
+                           {std::to_string(version), std::to_string(VersionFormato)}));
     TLectura::Requerir("", vistos, {"version", "ajustes", "reiniciar", "iteracion", "generador", "congeladas",
                                     "series", "curvas", "curvaActual", "unir", "vista"});
     if (d.FNumCong > static_cast<int>(series.size())) TLectura::FueraDeRango("congeladas");
@@ -500,7 +501,7 @@ TDocumento LeerDocumento(std::istream& entrada)
     for (int p = 1; p <= d.FNumSel; p++) {
         d.Viva(p).titulo.clear();
         if (d.Viva(p).iteraciones != d.FIteracion)
-            Rechazar("las series vivas no tienen las iteraciones del experimento");
+            Rechazar(Traducir("Mensajes", "las series vivas no tienen las iteraciones del experimento"));
     }
     return d;
 }

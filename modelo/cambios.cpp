@@ -29,7 +29,8 @@ TCambioSeleccion::TCambioSeleccion(const TDocumento& d, std::string nombre, std:
     : TCambio(std::move(nombre)), FSeleccion(std::move(seleccion))
 {
     if (d.FNumCong + static_cast<int>(FSeleccion.size()) > TDocumento::MaxSeries)
-        throw EVartelo("¡No se pueden comparar más de " + std::to_string(TDocumento::MaxSeries) + " algoritmos!");
+        throw EVartelo(Completar(Traducir("Mensajes", "¡No se pueden comparar más de %1 algoritmos!"),
+                                 {std::to_string(TDocumento::MaxSeries)}));
 }
 
 // An algorithm that stays checked keeps what was predicted of it.
@@ -131,7 +132,7 @@ void TCambioMarcaReinicio::Hacer(TDocumento& d) { FReiniciar = std::exchange(d.F
 void TCambioMarcaReinicio::Deshacer(TDocumento& d) { d.FReiniciar = FReiniciar; }
 
 TCambioIteracion::TCambioIteracion(std::vector<std::size_t> antes, bool completa, std::uint32_t semilla)
-    : TCambio("Iteración"), FAntes(std::move(antes)), FCompleta(completa), FSemilla(semilla)
+    : TCambio(Traducir("Cambios", "Iteración")), FAntes(std::move(antes)), FCompleta(completa), FSemilla(semilla)
 {
 }
 

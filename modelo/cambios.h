@@ -64,7 +64,7 @@ private:
 // The live series join the frozen ones, with their title lines as they stand.
 class TCambioCongelar : public TCambio {
 public:
-    explicit TCambioCongelar(char decimal) : TCambio("Congelar"), FDecimal(decimal) {}
+    explicit TCambioCongelar(char decimal) : TCambio(Traducir("Cambios", "Congelar")), FDecimal(decimal) {}
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
     unsigned Aspectos() const override { return aSeries; }
@@ -77,7 +77,7 @@ private:
 // Every series goes, frozen and live; the statistics are marked for clearing.
 class TCambioDescongelar : public TCambio {
 public:
-    TCambioDescongelar() : TCambio("Descongelar") {}
+    TCambioDescongelar() : TCambio(Traducir("Cambios", "Descongelar")) {}
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
     unsigned Aspectos() const override { return aSeries | aAjustes; }
@@ -92,7 +92,7 @@ private:
 // current settings.
 class TCambioReinicio : public TCambio {
 public:
-    TCambioReinicio() : TCambio("Reiniciar") {}
+    TCambioReinicio() : TCambio(Traducir("Cambios", "Reiniciar")) {}
     void Hacer(TDocumento& d) override;
     void Deshacer(TDocumento& d) override;
     unsigned Aspectos() const override { return aSeries | aAjustes; }

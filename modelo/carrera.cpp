@@ -10,7 +10,7 @@ int TCarrera::Tam(int a, int n) { return std::min(n, DatosAlgoritmo(a).maxTamEje
 
 void TCarrera::Preparar(const std::vector<int>& algoritmos, const std::vector<Clave>& v, int nucleos)
 {
-    if (v.size() < MinTam || v.size() > MaxTam) throw EVartelo("¡El vector debe tener de 2 a 256 números!");
+    if (v.size() < MinTam || v.size() > MaxTam) throw EVartelo(Traducir("Mensajes", "¡El vector debe tener de 2 a 256 números!"));
     const int cuantas = static_cast<int>(algoritmos.size());
     std::vector<std::optional<TEjecucion>> grabadas(cuantas);
     auto Grabar = [&](int k, int) {
@@ -45,13 +45,14 @@ std::vector<Clave> LeerVector(const std::string& texto)
         const char* p = entrada.c_str() + (entrada[0] == '+' && entrada.size() > 1 && entrada[1] != '-');
         const auto [resto, error] = std::from_chars(p, entrada.c_str() + entrada.size(), x);
         if (error == std::errc::invalid_argument || resto != entrada.c_str() + entrada.size())
-            throw EVartelo("¡Vector: «" + entrada + "» no es un número entero!");
+            throw EVartelo(Completar(Traducir("Mensajes", "¡Vector: «%1» no es un número entero!"), {entrada}));
         if (error == std::errc::result_out_of_range || x <= TAlgoritmos::Centinela || x > 2147483647)
-            throw EVartelo("¡Vector: «" + entrada + "» fuera de rango (-2147483646 .. 2147483647)!");
-        if (v.size() == TCarrera::MaxTam) throw EVartelo("¡Vector: no puede tener más de 256 números!");
+            throw EVartelo(
+                Completar(Traducir("Mensajes", "¡Vector: «%1» fuera de rango (-2147483646 .. 2147483647)!"), {entrada}));
+        if (v.size() == TCarrera::MaxTam) throw EVartelo(Traducir("Mensajes", "¡Vector: no puede tener más de 256 números!"));
         v.push_back(static_cast<Clave>(x));
     }
-    if (v.size() < TCarrera::MinTam) throw EVartelo("¡Vector: escriba al menos 2 números enteros!");
+    if (v.size() < TCarrera::MinTam) throw EVartelo(Traducir("Mensajes", "¡Vector: escriba al menos 2 números enteros!"));
     return v;
 }
 

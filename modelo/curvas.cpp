@@ -9,15 +9,15 @@ namespace {
 
 double Finito(double x)
 {
-    if (!std::isfinite(x)) throw EVartelo("¡Error de coma flotante: desbordamiento!");
+    if (!std::isfinite(x)) throw EVartelo(Traducir("Mensajes", "¡Error de coma flotante: desbordamiento!"));
     return x;
 }
 
 double Dividir(double x, double y)
 {
     if (y == 0) {
-        if (x == 0) throw EVartelo("¡Error de coma flotante: operación no válida (0/0)!");
-        throw EVartelo("¡Error de coma flotante: división por cero!");
+        if (x == 0) throw EVartelo(Traducir("Mensajes", "¡Error de coma flotante: operación no válida (0/0)!"));
+        throw EVartelo(Traducir("Mensajes", "¡Error de coma flotante: división por cero!"));
     }
     return Finito(x / y);
 }
@@ -27,21 +27,21 @@ double Potencia(double x, double y)
     if (y == 0) return 1;
     if (x == 0 && y > 0) return 0;
     const double r = std::pow(x, y);
-    if (std::isnan(r)) throw EVartelo("¡Error de coma flotante: operación no válida!");
+    if (std::isnan(r)) throw EVartelo(Traducir("Mensajes", "¡Error de coma flotante: operación no válida!"));
     return Finito(r);
 }
 
 double Lg(double n)
 {
-    if (n == 0) throw EVartelo("¡Error de coma flotante: logaritmo de cero!");
-    if (n < 0) throw EVartelo("¡Error de coma flotante: logaritmo de un número negativo!");
+    if (n == 0) throw EVartelo(Traducir("Mensajes", "¡Error de coma flotante: logaritmo de cero!"));
+    if (n < 0) throw EVartelo(Traducir("Mensajes", "¡Error de coma flotante: logaritmo de un número negativo!"));
     return std::log2(n);
 }
 
 // The statistics of size i; a size they do not hold is out of range.
 const TEstadistica& En(const std::vector<TEstadistica>& v, int i)
 {
-    if (i < 0 || i >= static_cast<int>(v.size())) throw EVartelo("¡Indice de tamaño fuera de rango!");
+    if (i < 0 || i >= static_cast<int>(v.size())) throw EVartelo(Traducir("Mensajes", "¡Indice de tamaño fuera de rango!"));
     return v[i];
 }
 
@@ -56,7 +56,7 @@ double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const std::vecto
                 const std::vector<TEstadistica>& estad)
 {
     const int numTams = static_cast<int>(tams.size());
-    if (numTams == 0 && modo != mkManual) throw EVartelo("¡No hay tamaños de medida: K no se puede ajustar!");
+    if (numTams == 0 && modo != mkManual) throw EVartelo(Traducir("Mensajes", "¡No hay tamaños de medida: K no se puede ajustar!"));
     switch (modo) {
     case mkAutoMin: {
         double k = 1e10;  // also caps the fitted K
@@ -77,10 +77,10 @@ double AjustarK(TModoK modo, double a, double b, bool ptoMedio, const std::vecto
     case mkAutoMed: {
         const int h = numTams - 1;
         const int m = ptoMedio ? (h + 1) / 2 : h;
-        if (En(estad, m).cuenta == 0) throw EVartelo("¡Auto Med: todavía no hay nada medido en ese tamaño!");
+        if (En(estad, m).cuenta == 0) throw EVartelo(Traducir("Mensajes", "¡Auto Med: todavía no hay nada medido en ese tamaño!"));
         return Dividir(estad[m].Media(), FCurva(tams[m], a, b));
     }
     default:
-        throw EVartelo("¡Modo de K sin ajuste!");
+        throw EVartelo(Traducir("Mensajes", "¡Modo de K sin ajuste!"));
     }
 }

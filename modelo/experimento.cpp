@@ -22,10 +22,10 @@ void TExperimento::ComenzarIteracion(std::function<void()> avisar)
 {
     // The window resets the live series before it starts an iteration with
     // other settings; this guards the rule.
-    if (FMidiendo) throw EVartelo("¡Ya hay una iteración en curso!");
-    if (FDoc.FNumSel == 0) throw EVartelo("¡No hay algoritmos que medir!");
+    if (FMidiendo) throw EVartelo(Traducir("Mensajes", "¡Ya hay una iteración en curso!"));
+    if (FDoc.FNumSel == 0) throw EVartelo(Traducir("Mensajes", "¡No hay algoritmos que medir!"));
     for (int p = 1; p <= FDoc.FNumSel; p++)
-        if (!MismaMedida(FDoc.Viva(p).medidoCon, FDoc.FAjustes)) throw EVartelo("¡Las estadísticas son de otros ajustes!");
+        if (!MismaMedida(FDoc.Viva(p).medidoCon, FDoc.FAjustes)) throw EVartelo(Traducir("Mensajes", "¡Las estadísticas son de otros ajustes!"));
     FMedidor.FijarCancelacion(false);
     FAntes.clear();
     for (int p = 1; p <= FDoc.FNumSel; p++) FAntes.push_back(FDoc.Viva(p).puntos.size());
@@ -130,7 +130,7 @@ void TExperimento::Iterar()
         fin = TFinIteracion::Cancelada;
     } catch (const std::bad_alloc&) {
         fin = TFinIteracion::Fallida;
-        error = "Memoria insuficiente";
+        error = Traducir("Mensajes", "Memoria insuficiente");
     } catch (const std::exception& e) {
         fin = TFinIteracion::Fallida;
         error = e.what();

@@ -89,14 +89,15 @@ std::string TLecturaJson::Cadena(const std::string& donde, std::size_t maximo)
 {
     Exigir(tjTexto, donde);
     Esperar('"');
-    return Texto(maximo, [&] { return "el texto de «" + donde + "»"; });
+    return Texto(maximo, [&] { return Completar(Traducir("Mensajes", "el texto de «%1»"), {donde}); });
 }
 
 std::string TLecturaJson::Clave(const std::string& donde)
 {
     Esperar('"');
     return Texto(MaxNombre, [&] {
-        return donde.empty() ? std::string("el nombre de un campo") : "el nombre de un campo de «" + donde + "»";
+        return donde.empty() ? Traducir("Mensajes", "el nombre de un campo")
+                             : Completar(Traducir("Mensajes", "el nombre de un campo de «%1»"), {donde});
     });
 }
 
@@ -107,14 +108,14 @@ std::string TLecturaJson::Texto(std::size_t maximo, const std::function<std::str
         const int c = Tomar();
         if (c == '"') return s;
         if (c < 0x20) Inesperado(c);
-        if (caracteres == maximo) Rechazar(quien() + " tiene más de " + std::to_string(maximo) + " caracteres");
+        if (caracteres == maximo) Rechazar(Completar(Traducir("Mensajes", "%1 tiene más de %2 caracteres"), {quien(), std::to_string(maximo)}));
         if (c >= 0x80) {
             // The whole character, its lead byte and what follows of it.
             const std::size_t desde = s.size();
             s += char(c);
             while (s.size() - desde < 4 && (Car() & 0xC0) == 0x80) s += char(Tomar());
             if (CaracterUtf8(std::string_view(s).substr(desde)) != s.size() - desde)
-                Rechazar(quien() + " no es UTF-8 válido");
+                Rechazar(Completar(Traducir("Mensajes", "%1 no es UTF-8 válido"), {quien()}));
             continue;
         }
         if (c != '\\') {
@@ -130,7 +131,7 @@ std::string TLecturaJson::Texto(std::size_t maximo, const std::function<std::str
         case 'r': s += '\r'; break;
         case 't': s += '\t'; break;
         case 'u':
-            if (!Unicode(s)) Rechazar(quien() + " no es UTF-8 válido");
+            if (!Unicode(s)) Rechazar(Completar(Traducir("Mensajes", "%1 no es UTF-8 válido"), {quien()}));
             break;
         default: Inesperado(e);
         }
@@ -161,7 +162,7 @@ double TLecturaJson::Numero(const std::string& donde)
     }
     double v = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v)) Rechazar("hay un número fuera del rango de los reales: " + t);
+    if (r.ec != std::errc() || !std::isfinite(v)) Rechazar(Completar(Traducir("Mensajes", "hay un número fuera del rango de los reales: %1"), {t}));
     return v;
 }
 
@@ -181,7 +182,7 @@ void TLecturaJson::Palabra(const char* palabra)
 
 void TLecturaJson::Saltar(const std::string& donde, int profundidad)
 {
-    if (profundidad > 64) Rechazar("los datos están anidados a demasiada profundidad");
+    if (profundidad > 64) Rechazar(Traducir("Mensajes", "los datos están anidados a demasiada profundidad"));
     switch (Tipo(Mirar())) {
     case tjObjeto: Objeto(donde, [&](const std::string&) { Saltar(donde, profundidad + 1); }); break;
     case tjLista: Arreglo(donde, [&] { Saltar(donde, profundidad + 1); }); break;
@@ -194,9 +195,11 @@ void TLecturaJson::Saltar(const std::string& donde, int profundidad)
 
 void TLecturaJson::OtroTipo(TTipoJson tipo, const std::string& donde)
 {
-    static const char* const nombres[] = {"un número", "true o false", "un texto", "una lista", "un objeto"};
+    static const char* const nombres[] = {TEXTO("Mensajes", "un número"), TEXTO("Mensajes", "true o false"),
+                                          TEXTO("Mensajes", "un texto"), TEXTO("Mensajes", "una lista"),
+                                          TEXTO("Mensajes", "un objeto")};
     Saltar(donde);
-    Rechazar("el valor de «" + donde + "» debe ser " + nombres[tipo]);
+    Rechazar(Completar(Traducir("Mensajes", "el valor de «%1» debe ser %2"), {donde, Traducir("Mensajes", nombres[tipo])}));
 }
 
 bool TLecturaJson::Llenar()
@@ -205,15 +208,15 @@ bool TLecturaJson::Llenar()
     FLargo = static_cast<std::size_t>(FEntrada.gcount());
     FPos = 0;
     FLeidos += static_cast<std::int64_t>(FLargo);
-    if (FLeidos > MaxBytesArchivo) Rechazar("el archivo es demasiado grande (más de 1 GB)");
+    if (FLeidos > MaxBytesArchivo) Rechazar(Traducir("Mensajes", "el archivo es demasiado grande (más de 1 GB)"));
     return FLargo > 0;
 }
 
 void TLecturaJson::Inesperado(int c)
 {
-    if (c < 0) Rechazar("el archivo está incompleto");
-    Rechazar("no es un archivo JSON válido (carácter inesperado tras el byte " + std::to_string(FLeidos - FLargo + FPos) +
-             ")");
+    if (c < 0) Rechazar(Traducir("Mensajes", "el archivo está incompleto"));
+    Rechazar(Completar(Traducir("Mensajes", "no es un archivo JSON válido (carácter inesperado tras el byte %1)"),
+                       {std::to_string(FLeidos - FLargo + FPos)}));
 }
 
 unsigned TLecturaJson::Hex4()

@@ -183,12 +183,15 @@ TAjuste AjustarLeyes(const std::vector<double>& tams, const std::vector<double>&
 
 std::string Veredicto(const TAjuste& r, char decimal)
 {
-    if (!r.suficiente) return r.ceros ? "0 en todos los tamaños" : "datos insuficientes";
+    if (!r.suficiente) return r.ceros ? Traducir("Textos", "0 en todos los tamaños") : Traducir("Textos", "datos insuficientes");
     if (!r.Encaja())
-        return "ninguna ley de la lista encaja: error " + TextoReal(100 * r.Mejor().error, 0, decimal) + " %";
+        return Completar(Traducir("Textos", "ninguna ley de la lista encaja: error %1 %"),
+                         {TextoReal(100 * r.Mejor().error, 0, decimal)});
     if (!r.Ambiguo()) return NombreLey(r.Mejor().ley, decimal);
-    std::string texto = "ambiguo: ";
-    for (int i = 0; i < r.iguales; i++)
-        texto += (i == 0 ? "" : i + 1 < r.iguales ? ", " : " o ") + NombreLey(r.leyes[i].ley, decimal);
-    return texto;
+    // "n, n·lg n o n^1,25": the last two joined by the word for "or".
+    std::string leyes = NombreLey(r.leyes[0].ley, decimal);
+    for (int i = 1; i < r.iguales; i++)
+        leyes = Completar(i + 1 < r.iguales ? Traducir("Textos", "%1, %2") : Traducir("Textos", "%1 o %2"),
+                          {leyes, NombreLey(r.leyes[i].ley, decimal)});
+    return Completar(Traducir("Textos", "ambiguo: %1"), {leyes});
 }

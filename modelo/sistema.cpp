@@ -1,5 +1,6 @@
 #include "sistema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,13 +48,13 @@ QString Causa(int error)
 {
     switch (error) {
     case EACCES:
-    case EPERM: return "no se puede escribir en esa carpeta";
-    case EROFS: return "el disco es de solo lectura";
+    case EPERM: return QCoreApplication::translate("Mensajes", "no se puede escribir en esa carpeta");
+    case EROFS: return QCoreApplication::translate("Mensajes", "el disco es de solo lectura");
     case ENOSPC:
-    case EDQUOT: return "no queda sitio en el disco (¿disco lleno?)";
-    case ENAMETOOLONG: return "el nombre es demasiado largo para el sistema de archivos";
-    case EIO: return "el disco dio un error de lectura o escritura";
-    default: return QString("no se pudo escribir (error %1 del sistema)").arg(error);
+    case EDQUOT: return QCoreApplication::translate("Mensajes", "no queda sitio en el disco (¿disco lleno?)");
+    case ENAMETOOLONG: return QCoreApplication::translate("Mensajes", "el nombre es demasiado largo para el sistema de archivos");
+    case EIO: return QCoreApplication::translate("Mensajes", "el disco dio un error de lectura o escritura");
+    default: return QCoreApplication::translate("Mensajes", "no se pudo escribir (error %1 del sistema)").arg(error);
     }
 }
 
@@ -83,11 +84,11 @@ QString TReemplazo::Empezar(const QString& ruta)
     struct stat info;
     e.existe = stat(e.destino.constData(), &info) == 0;
     if (e.existe) {
-        if (S_ISDIR(info.st_mode)) return "es el nombre de una carpeta";
-        if (!S_ISREG(info.st_mode)) return "no es un archivo corriente (un dispositivo o una tubería): no se sustituye";
+        if (S_ISDIR(info.st_mode)) return QCoreApplication::translate("Mensajes", "es el nombre de una carpeta");
+        if (!S_ISREG(info.st_mode)) return QCoreApplication::translate("Mensajes", "no es un archivo corriente (un dispositivo o una tubería): no se sustituye");
         if (access(e.destino.constData(), W_OK) != 0 && errno == EROFS) return Causa(EROFS);
         if (!(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) || access(e.destino.constData(), W_OK) != 0)
-            return "el archivo es de solo lectura";
+            return QCoreApplication::translate("Mensajes", "el archivo es de solo lectura");
         e.modo = info.st_mode & 07777;
         // A link is followed: the file it names is the one replaced.
         char real[PATH_MAX];
@@ -96,7 +97,7 @@ QString TReemplazo::Empezar(const QString& ruta)
         return Causa(ENAMETOOLONG);
     }
     const QFileInfo destino(QFile::decodeName(e.destino));
-    if (!QFileInfo(destino.absolutePath()).isDir()) return "la carpeta no existe";
+    if (!QFileInfo(destino.absolutePath()).isDir()) return QCoreApplication::translate("Mensajes", "la carpeta no existe");
 
     // Within the longest name the file systems take.
     const QByteArray propio = QFile::encodeName(destino.fileName()).left(200);
@@ -136,7 +137,7 @@ QString TReemplazo::Terminar(bool escrito)
     e.fd = -1;
     if (puesto) return {};
     unlink(e.temporal.constData());
-    return e.error != 0 ? Causa(e.error) : "no se pudo escribir entero";
+    return e.error != 0 ? Causa(e.error) : QCoreApplication::translate("Mensajes", "no se pudo escribir entero");
 }
 
 QString AnadirArchivo(const QString& ruta, const std::string& texto)
@@ -197,10 +198,10 @@ QString Causa(const QFileDevice& archivo)
 {
     switch (archivo.error()) {
     case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError: return "no se puede escribir en esa carpeta";
-    case QFileDevice::ResourceError: return "no queda sitio en el disco (¿disco lleno?)";
-    case QFileDevice::WriteError: return "el disco dio un error de lectura o escritura";
-    default: return QString("no se pudo escribir (%1)").arg(archivo.errorString());
+    case QFileDevice::PermissionsError: return QCoreApplication::translate("Mensajes", "no se puede escribir en esa carpeta");
+    case QFileDevice::ResourceError: return QCoreApplication::translate("Mensajes", "no queda sitio en el disco (¿disco lleno?)");
+    case QFileDevice::WriteError: return QCoreApplication::translate("Mensajes", "el disco dio un error de lectura o escritura");
+    default: return QCoreApplication::translate("Mensajes", "no se pudo escribir (%1)").arg(archivo.errorString());
     }
 }
 
@@ -217,16 +218,16 @@ TReemplazo::~TReemplazo() = default;
 QString TReemplazo::Empezar(const QString& ruta)
 {
     const QFileInfo destino(ruta);
-    if (destino.isDir()) return "es el nombre de una carpeta";
+    if (destino.isDir()) return QCoreApplication::translate("Mensajes", "es el nombre de una carpeta");
     if (destino.exists() && !destino.isFile())
-        return "no es un archivo corriente (un dispositivo o una tubería): no se sustituye";
-    if (!QFileInfo(destino.absolutePath()).isDir()) return "la carpeta no existe";
+        return QCoreApplication::translate("Mensajes", "no es un archivo corriente (un dispositivo o una tubería): no se sustituye");
+    if (!QFileInfo(destino.absolutePath()).isDir()) return QCoreApplication::translate("Mensajes", "la carpeta no existe");
     // The longest name that NTFS, APFS and HFS+ take.
-    if (destino.fileName().size() > 255) return "el nombre es demasiado largo para el sistema de archivos";
-    if (QStorageInfo(destino.absolutePath()).isReadOnly()) return "el disco es de solo lectura";
+    if (destino.fileName().size() > 255) return QCoreApplication::translate("Mensajes", "el nombre es demasiado largo para el sistema de archivos");
+    if (QStorageInfo(destino.absolutePath()).isReadOnly()) return QCoreApplication::translate("Mensajes", "el disco es de solo lectura");
     const auto escritura = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (destino.exists() && (!(destino.permissions() & escritura) || !destino.isWritable()))
-        return "el archivo es de solo lectura";
+        return QCoreApplication::translate("Mensajes", "el archivo es de solo lectura");
     // A link is followed: the file it names is the one replaced.
     FEstado->archivo.setFileName(destino.exists() ? destino.canonicalFilePath() : ruta);
     if (!FEstado->archivo.open(QIODevice::WriteOnly)) return Causa(FEstado->archivo);
@@ -244,7 +245,7 @@ QString TReemplazo::Terminar(bool escrito)
     const bool fallo = a.error() != QFileDevice::NoError;
     if (!escrito) {
         a.cancelWriting();
-        return fallo ? Causa(a) : "no se pudo escribir entero";
+        return fallo ? Causa(a) : QCoreApplication::translate("Mensajes", "no se pudo escribir entero");
     }
     return a.commit() ? QString() : Causa(a);
 }

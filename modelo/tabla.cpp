@@ -79,33 +79,37 @@ std::int64_t FilasTabla(const TTabla& t)
 bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance)
 {
     TLineas l(t.separador, salida);
-    l.Linea({"serie", "algoritmo", "medida", "inicialización", "tipo", "N", "valor"});
+    l.Linea({Traducir("Datos", "serie"), Traducir("Datos", "algoritmo"), Traducir("Datos", "medida"),
+             Traducir("Datos", "inicialización"), Traducir("Datos", "tipo"), "N", Traducir("Datos", "valor")});
+    const std::string punto = Traducir("Datos", "punto"), media = Traducir("Datos", "media"),
+                      curva = Traducir("Datos", "curva");
     const std::int64_t total = FilasTabla(t);
     std::int64_t hechas = 0;
     auto Seguir = [&] { return ++hechas % 65536 != 0 || !avance || (avance(hechas, total) && l.Vaciar()); };
     for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
         const TSerieDoc& serie = t.doc.FSeries[s];
-        const std::string nombre = "Alg. " + std::to_string(s + 1), alg = NombreAlgoritmo(serie.algoritmo),
+        const std::string nombre = Completar(Traducir("Textos", "Alg. %1"), {std::to_string(s + 1)}),
+                          alg = NombreAlgoritmo(serie.algoritmo),
                           medida = MedidaEnPalabras(serie.medidoCon, t.decimal),
                           ini = InicializacionEnPalabras(serie.medidoCon, t.decimal);
         bool seguir = true;
         serie.puntos.ParaCada([&](const TPunto& p) {
             if (!seguir) return;
-            l.Linea({nombre, alg, medida, ini, "punto"}, {std::to_string(p.n), TextoNumero(p.y, t.decimal)});
+            l.Linea({nombre, alg, medida, ini, punto}, {std::to_string(p.n), TextoNumero(p.y, t.decimal)});
             seguir = Seguir();
         });
         if (!seguir) return false;
         if (!t.medias) continue;
         for (std::size_t j = 0; j < serie.estad.size(); j++) {
             if (serie.estad[j].cuenta == 0) continue;
-            l.Linea({nombre, alg, medida, ini, "media"},
+            l.Linea({nombre, alg, medida, ini, media},
                     {std::to_string(serie.medidoCon.tams[j]), TextoMedia(serie, serie.estad[j].Media(), t.decimal)});
             if (!Seguir()) return false;
         }
     }
     for (const TCurvaTabla& c : t.curvas)
         for (std::size_t i = 0; i < c.n.size(); i++) {
-            l.Linea({c.serie, c.formula, "", "", "curva"}, {TextoNumero(c.n[i], t.decimal), TextoNumero(c.y[i], t.decimal)});
+            l.Linea({c.serie, c.formula, "", "", curva}, {TextoNumero(c.n[i], t.decimal), TextoNumero(c.y[i], t.decimal)});
             if (!Seguir()) return false;
         }
     return l.Vaciar();
@@ -130,8 +134,8 @@ std::vector<std::vector<std::string>> FilasMedias(const TDocumento& doc, bool mi
         const std::string titulo = doc.DescripcionPuntos(s, decimal);
         filas[0].push_back(titulo);
         if (!minMax) continue;
-        filas[0].push_back(titulo + " (mínimo)");
-        filas[0].push_back(titulo + " (máximo)");
+        filas[0].push_back(Completar(Traducir("Datos", "%1 (mínimo)"), {titulo}));
+        filas[0].push_back(Completar(Traducir("Datos", "%1 (máximo)"), {titulo}));
     }
     for (const auto& [n, estad] : porTam) {
         std::vector<std::string>& campos = filas.emplace_back(std::vector<std::string>{std::to_string(n)});

@@ -76,7 +76,10 @@ std::vector<TFilaDuplicacion> Duplicacion(const TSerieDoc& serie)
 bool EscribirCocientes(const TTablaCociente& t, const TSalida& salida)
 {
     TLineas l(t.separador, salida);
-    l.Linea({"serie", "ley", "N", "N medio", "media", "cociente", "parte plana", "constante"});
+    l.Linea({Traducir("Datos", "serie"), Traducir("Datos", "ley"), "N", Traducir("Datos", "N medio"),
+             Traducir("Datos", "media"), Traducir("Datos", "cociente"), Traducir("Datos", "parte plana"),
+             Traducir("Datos", "constante")});
+    const std::string si = Traducir("Datos", "sí"), no = Traducir("Datos", "no");
     const std::string ley = NombreLey(t.ley, t.decimal);
     for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
         const TCociente c = Cociente(t.doc.FSeries[s], t.ley, t.desdeN);
@@ -84,7 +87,7 @@ bool EscribirCocientes(const TTablaCociente& t, const TSalida& salida)
                           constante = c.hayConstante ? TextoNumero(c.constante, t.decimal) : "";
         for (const TFilaCociente& f : c.filas)
             l.Linea({serie, ley}, {std::to_string(f.n), TextoNumero(f.nMedio, t.decimal), TextoNumero(f.media, t.decimal),
-                                   TextoNumero(f.cociente, t.decimal), f.plana ? "sí" : "no", constante});
+                                   TextoNumero(f.cociente, t.decimal), f.plana ? si : no, constante});
     }
     return l.Vaciar();
 }
@@ -92,7 +95,9 @@ bool EscribirCocientes(const TTablaCociente& t, const TSalida& salida)
 bool EscribirDuplicacion(const TTablaDuplicacion& t, const TSalida& salida)
 {
     TLineas l(t.separador, salida);
-    l.Linea({"serie", "N", "2N", "N medio", "2N medio", "media N", "media 2N", "cociente", "exponente"});
+    l.Linea({Traducir("Datos", "serie"), "N", "2N", Traducir("Datos", "N medio"), Traducir("Datos", "2N medio"),
+             Traducir("Datos", "media N"), Traducir("Datos", "media 2N"), Traducir("Datos", "cociente"),
+             Traducir("Datos", "exponente")});
     for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
         const std::string serie = t.doc.DescripcionPuntos(s, t.decimal);
         for (const TFilaDuplicacion& f : Duplicacion(t.doc.FSeries[s]))
@@ -124,9 +129,11 @@ TPrediccion Comprobar(const TSerieDoc& serie, TPrediccion p, double desdeN)
 bool EscribirPredicciones(const TTablaPredicciones& t, const TSalida& salida)
 {
     TLineas l(t.separador, salida);
-    l.Linea({"serie", "ley predicha", "veredicto", "valor predicho", "comprobada", "acertada", "media medida",
-             "error relativo del valor"});
-    const auto SiNo = [](bool si) { return std::string(si ? "sí" : "no"); };
+    l.Linea({Traducir("Datos", "serie"), Traducir("Datos", "ley predicha"), Traducir("Datos", "veredicto"),
+             Traducir("Datos", "valor predicho"), Traducir("Datos", "comprobada"), Traducir("Datos", "acertada"),
+             Traducir("Datos", "media medida"), Traducir("Datos", "error relativo del valor")});
+    const std::string si = Traducir("Datos", "sí"), no = Traducir("Datos", "no");
+    const auto SiNo = [&](bool cierto) { return cierto ? si : no; };
     for (int s = 0; s < t.doc.FNumCong + t.doc.FNumSel; s++) {
         const TPrediccion& p = t.doc.FSeries[s].prediccion;
         if (!p.Hecha()) continue;

@@ -1,6 +1,6 @@
 // The texts that say what a series measures: the short ones of the chart's
-// title lines and the names written out in full of the exported data. Reals
-// are written with the decimal mark given, the user's.
+// title lines and the names written out in full of the exported data, in the
+// language in use. Reals are written with the decimal mark given, the user's.
 #pragma once
 
 #include <array>
@@ -10,7 +10,8 @@
 
 struct TAjustesMedida;
 
-// The entries of the measure list and of the initialisation dialog, by index.
+// The entries of the measure list and of the initialisation dialog, by
+// index, in Spanish: the functions below give them in the language in use.
 extern const std::array<const char*, Medidas.size()> NombresMedida;
 extern const std::array<const char*, 6> NombresInicializacion;
 
@@ -18,6 +19,8 @@ extern const std::array<const char*, 6> NombresInicializacion;
 std::string NombreAlgoritmo(int a);
 // "Comparaciones": the entry m of the measure list.
 std::string NombreMedida(int m);
+// "Permutación al azar": the entry tipo of the initialisation dialog.
+std::string NombreInicializacion(int tipo);
 
 // Like "%.<decimales>f".
 std::string TextoReal(double v, int decimales, char decimal);

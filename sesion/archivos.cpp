@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int MaxRecientes = 5;
-const QString FiltroExperimentos = "Experimentos de Vartelo (*.vartelo)";
+QString FiltroExperimentos() { return TArchivos::tr("Experimentos de Vartelo (*.vartelo)"); }
 
 }  // namespace
 
@@ -34,11 +34,12 @@ void TArchivos::PreguntarGuardar(const std::function<void()>& seguir)
         seguir();
         return;
     }
-    switch (FSesion.Preguntas().Preguntar("¿Guardar los cambios del experimento?", {"Guardar", "No guardar", "Cancelar"})) {
+    switch (FSesion.Preguntas().Preguntar(tr("¿Guardar los cambios del experimento?"),
+                                          {tr("Guardar"), tr("No guardar"), tr("Cancelar")})) {
     case 0: {
-        const QString ruta =
-            FArchivo.isEmpty() ? FSesion.Preguntas().PedirArchivo("Guardar experimento", FiltroExperimentos, "vartelo")
-                               : FArchivo;
+        const QString ruta = FArchivo.isEmpty()
+                                 ? FSesion.Preguntas().PedirArchivo(tr("Guardar experimento"), FiltroExperimentos(), "vartelo")
+                                 : FArchivo;
         if (!ruta.isEmpty()) Guardar(ruta, seguir);
         break;
     }
@@ -51,7 +52,7 @@ void TArchivos::Guardar(const QString& ruta, std::function<void()> despues)
 {
     const int indice = FSesion.Pila()->index();
     FSesion.Escribir(
-        "Guardando «" + QFileInfo(ruta).fileName() + "»",
+        tr("Guardando «%1»").arg(QFileInfo(ruta).fileName()),
         [ruta, doc = FSesion.Instantanea()](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             return GuardarArchivo(ruta, [&](const TSalida& salida) {
                 return EscribirDocumento(doc, salida, Avance(parar, avance));
@@ -77,7 +78,7 @@ void TArchivos::Guardar()
 
 void TArchivos::GuardarComo()
 {
-    const QString ruta = FSesion.Preguntas().PedirArchivo("Guardar experimento", FiltroExperimentos, "vartelo");
+    const QString ruta = FSesion.Preguntas().PedirArchivo(tr("Guardar experimento"), FiltroExperimentos(), "vartelo");
     if (!ruta.isEmpty()) Guardar(ruta);
 }
 
@@ -92,7 +93,7 @@ void TArchivos::Nuevo()
 
 void TArchivos::Abrir()
 {
-    const QString ruta = FSesion.Preguntas().PedirArchivo("Abrir experimento", FiltroExperimentos, "vartelo", true);
+    const QString ruta = FSesion.Preguntas().PedirArchivo(tr("Abrir experimento"), FiltroExperimentos(), "vartelo", true);
     if (!ruta.isEmpty()) Abrir(ruta);
 }
 

@@ -32,10 +32,10 @@ int TMarcha::CongeladasVistas() const
 QStringList TMarcha::Pendientes() const
 {
     QStringList que;
-    if (FPasoPendiente) que << "un Paso";
-    if (FDescongelarPendiente) que << "Descongelar";
-    if (FCongelarPendiente) que << "Congelar";
-    if (FSeleccionPendiente) que << "la nueva selección";
+    if (FPasoPendiente) que << tr("un Paso");
+    if (FDescongelarPendiente) que << tr("Descongelar");
+    if (FCongelarPendiente) que << tr("Congelar");
+    if (FSeleccionPendiente) que << tr("la nueva selección");
     return que;
 }
 
@@ -93,7 +93,7 @@ void TMarcha::TerminarIteracion(TNovedades& n)
         FSesion.Archivos().Respaldar(cambios);
         break;
     case TFinIteracion::Cancelada:
-        FSesion.FijarAviso("Iteración cancelada");
+        FSesion.FijarAviso([] { return tr("Iteración cancelada"); });
         emit FSesion.SeriesCambiadas();  // its points are gone: the document is as it was
         break;
     default: FSesion.FijarAviso({}); break;
@@ -125,7 +125,7 @@ void TMarcha::AplicarPendientes()
     if (std::exchange(FCongelarPendiente, false) && FDoc.FNumSel > 0)
         FSesion.Aplicar(std::make_unique<TCambioCongelar>(QLocale().decimalPoint().front().toLatin1()));
     if (seleccion && *seleccion != FDoc.Seleccion())
-        FSesion.Aplicar(std::make_unique<TCambioSeleccion>(FDoc, "Cambiar selección", *seleccion));
+        FSesion.Aplicar(std::make_unique<TCambioSeleccion>(FDoc, tr("Cambiar selección").toStdString(), *seleccion));
 }
 
 void TMarcha::TerminarEjecucion()
@@ -159,7 +159,7 @@ void TMarcha::Ejecutar()
 void TMarcha::Pausar()
 {
     FParar = true;
-    if (Midiendo()) FSesion.FijarAviso("Pausa pendiente: termina la iteración en curso");
+    if (Midiendo()) FSesion.FijarAviso([] { return tr("Pausa pendiente: termina la iteración en curso"); });
     else if (FEjecutando) TerminarEjecucion();
     emit EstadoCambiado();
 }
@@ -169,7 +169,7 @@ void TMarcha::Detener()
 {
     FParar = true;
     FPasoPendiente = false;
-    if (!FDoc.FReiniciar) FSesion.Aplicar(std::make_unique<TCambioMarcaReinicio>("Detener"));
+    if (!FDoc.FReiniciar) FSesion.Aplicar(std::make_unique<TCambioMarcaReinicio>(tr("Detener").toStdString()));
     FExperimento->Cancelar();
     if (!Midiendo()) TerminarEjecucion();
 }
@@ -193,7 +193,8 @@ void TMarcha::Abandonar()
 void TMarcha::Seleccionar(const std::vector<int>& algoritmos, const QString& nombre)
 {
     if (CongeladasVistas() + static_cast<int>(algoritmos.size()) > TDocumento::MaxSeries)
-        throw EVartelo("¡No se pueden comparar más de " + std::to_string(TDocumento::MaxSeries) + " algoritmos!");
+        throw EVartelo(Completar(Traducir("Mensajes", "¡No se pueden comparar más de %1 algoritmos!"),
+                                 {std::to_string(TDocumento::MaxSeries)}));
     if (Midiendo()) {
         FSeleccionPendiente = algoritmos;
         emit EstadoCambiado();

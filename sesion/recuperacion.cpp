@@ -30,9 +30,9 @@ QString Cuando(const QDateTime& t)
 {
     const QDate hoy = QDate::currentDate();
     const QString hora = QLocale().toString(t.time(), "H:mm");
-    if (t.date() == hoy) return "de hoy a las " + hora;
-    if (t.date() == hoy.addDays(-1)) return "de ayer a las " + hora;
-    return QString("del %1 a las %2").arg(QLocale().toString(t.date(), "d/M/yyyy"), hora);
+    if (t.date() == hoy) return TRecuperacion::tr("de hoy a las %1").arg(hora);
+    if (t.date() == hoy.addDays(-1)) return TRecuperacion::tr("de ayer a las %1").arg(hora);
+    return TRecuperacion::tr("del %1 a las %2").arg(QLocale().toString(t.date(), "d/M/yyyy"), hora);
 }
 
 // When the copy was last brought up to date.
@@ -94,7 +94,7 @@ void TRecuperacion::Quitar()
 void TRecuperacion::Comenzar(TEscritor::TTarea tarea)
 {
     FCambios = FSesion.Cambios();
-    FSesion.Escritor().Comenzar("Guardando una copia de seguridad", std::move(tarea),
+    FSesion.Escritor().Comenzar(tr("Guardando una copia de seguridad"), std::move(tarea),
                                 [this](const QString& causa, bool parado) {
                                     // Saved meanwhile: nothing is left to keep.
                                     if (FSesion.Pila()->isClean()) Quitar();
@@ -106,7 +106,8 @@ void TRecuperacion::Comenzar(TEscritor::TTarea tarea)
                                     FCambios.reset();
                                     if (parado || FAvisado) return;
                                     FAvisado = true;
-                                    FSesion.FijarAviso("No se pudo guardar la copia de seguridad: " + causa);
+                                    FSesion.FijarAviso(
+                                        [causa] { return tr("No se pudo guardar la copia de seguridad: %1").arg(causa); });
                                 });
 }
 
@@ -169,17 +170,16 @@ std::optional<TRecuperacion::TOferta> TRecuperacion::Ofrecer()
             std::ifstream diario(QFile::encodeName(Ruta(o.nombre, ".diario")).constData(), std::ios::binary);
             AplicarDiario(o.doc, diario);
         } catch (const EVartelo& e) {
-            FSesion.Preguntas().MostrarError(QString("No se pudo recuperar el experimento: %1.").arg(e.what()));
+            FSesion.Preguntas().MostrarError(tr("No se pudo recuperar el experimento: %1.").arg(e.what()));
             fuera();
             return std::nullopt;
         }
         o.archivo = LeerTexto(Ruta(o.nombre, ".archivo"));
         const QString cual = o.archivo.isEmpty() ? "" : "«" + QFileInfo(o.archivo).completeBaseName() + "», ";
-        const QString iteracion = o.doc.FIteracion > 0 ? QString(" (iteración %1)").arg(o.doc.FIteracion) : "";
-        const QString pregunta =
-            "Hay un experimento sin guardar, " + cual + Cuando(Ultima(base, Ruta(o.nombre, ".diario"))) + iteracion +
-            ". ¿Recuperarlo?";
-        if (FSesion.Preguntas().Preguntar(pregunta, {"Recuperar", "Descartar"}) == 0) return o;
+        const QString iteracion = o.doc.FIteracion > 0 ? tr(" (iteración %1)").arg(o.doc.FIteracion) : "";
+        const QString pregunta = tr("Hay un experimento sin guardar, %1%2%3. ¿Recuperarlo?")
+                                     .arg(cual, Cuando(Ultima(base, Ruta(o.nombre, ".diario"))), iteracion);
+        if (FSesion.Preguntas().Preguntar(pregunta, {tr("Recuperar"), tr("Descartar")}) == 0) return o;
         fuera();
         return std::nullopt;
     }

@@ -100,7 +100,7 @@ void TSesion::CambiarAjustes(const QString& nombre, const std::function<void(TAj
     cambiar(a);
     if (a == FDoc.FAjustes) {
         if (!FDoc.FReiniciar) Aplicar(std::make_unique<TCambioMarcaReinicio>(nombre.toStdString()));
-        if (FDoc.HayPuntosVivos()) FijarAviso("Las series empezarán de nuevo en el próximo Paso");
+        if (FDoc.HayPuntosVivos()) FijarAviso([] { return tr("Las series empezarán de nuevo en el próximo Paso"); });
         return;
     }
     Aplicar(std::make_unique<TCambioAjustes>(nombre.toStdString(), std::move(a)));
@@ -116,7 +116,7 @@ void TSesion::Predecir(std::vector<TPrediccion> predicciones)
 {
     for (int p = 1; p <= FDoc.FNumSel; p++)
         if (!(predicciones.at(p - 1) == FDoc.Viva(p).prediccion)) {
-            Aplicar(std::make_unique<TCambioPredicciones>("Predecir", std::move(predicciones)));
+            Aplicar(std::make_unique<TCambioPredicciones>(tr("Predecir").toStdString(), std::move(predicciones)));
             return;
         }
 }
@@ -138,22 +138,22 @@ void TSesion::ComprobarPredicciones()
         leyes += !antes.ley.empty();
         acertadas += !antes.ley.empty() && comprobadas.back().acertada;
     }
-    Aplicar(std::make_unique<TCambioPredicciones>("Comprobar predicciones", std::move(comprobadas)));
-    if (leyes > 0) FijarAviso(QString("Leyes acertadas: %1 de %2").arg(acertadas).arg(leyes));
+    Aplicar(std::make_unique<TCambioPredicciones>(tr("Comprobar predicciones").toStdString(), std::move(comprobadas)));
+    if (leyes > 0) FijarAviso([=] { return tr("Leyes acertadas: %1 de %2").arg(acertadas).arg(leyes); });
 }
 
 void TSesion::CambiarEnunciado(const QString& texto)
 {
     std::string enunciado = texto.toStdString();
     if (enunciado == FDoc.FEnunciado) return;
-    Aplicar(std::make_unique<TCambioValor<std::string>>("Escribir el enunciado", &TDocumento::FEnunciado,
+    Aplicar(std::make_unique<TCambioValor<std::string>>(tr("Escribir el enunciado").toStdString(), &TDocumento::FEnunciado,
                                                         std::move(enunciado), aEnunciado, 2));
 }
 
 void TSesion::CambiarSemilla(std::uint32_t semilla)
 {
     if (semilla == FDoc.FSemillaInicial) return;
-    Aplicar(std::make_unique<TCambioSemilla>("Semilla " + std::to_string(semilla), semilla));
+    Aplicar(std::make_unique<TCambioSemilla>(tr("Semilla %1").arg(semilla).toStdString(), semilla));
 }
 
 // A fitted K is fitted to live position 1; with no live series, to nothing
@@ -180,7 +180,7 @@ void TSesion::CambiarCurvas(TCambioCurvas::TCurvas curvas, bool ajustar)
         for (int k : curvas.unir ? std::vector<int>{1, 2} : std::vector<int>{c}) AjustarCurva(curvas, k);
     TCambioCurvas::TCurvas antes = TCambioCurvas::TCurvas::De(FDoc);
     if (curvas == antes) return;
-    Aplicar(std::make_unique<TCambioCurvas>("Cambiar curva", std::move(antes), std::move(curvas)));
+    Aplicar(std::make_unique<TCambioCurvas>(tr("Cambiar curva").toStdString(), std::move(antes), std::move(curvas)));
 }
 
 void TSesion::RehacerCurvas()
@@ -198,7 +198,7 @@ void TSesion::RehacerCurvas()
         emit CurvasCambiadas();  // drawn over the new sizes
         return;
     }
-    Aplicar(std::make_unique<TCambioCurvas>("Cambiar curva", std::move(antes), std::move(curvas)));
+    Aplicar(std::make_unique<TCambioCurvas>(tr("Cambiar curva").toStdString(), std::move(antes), std::move(curvas)));
 }
 
 TDocumento TSesion::Instantanea() const
@@ -218,7 +218,7 @@ void TSesion::Reemplazar(TDocumento doc)
     FPila->clear();
     FPila->setClean();
     FTextoTam = "N = ";
-    FAviso.clear();
+    FAviso = {};
     emit DocumentoNuevo();
     emit BarraCambiada();
     Avisar(aAjustes | aSeries | aCurvas | aVista | aEnunciado);
@@ -231,9 +231,9 @@ void TSesion::FijarTam(const QString& texto)
     emit BarraCambiada();
 }
 
-void TSesion::FijarAviso(const QString& texto)
+void TSesion::FijarAviso(std::function<QString()> texto)
 {
-    FAviso = texto;
+    FAviso = std::move(texto);
     emit BarraCambiada();
 }
 
@@ -249,7 +249,7 @@ void TSesion::Escribir(const QString& descripcion, TEscritor::TTarea tarea,
                        std::function<void(const QString&)> alTerminar)
 {
     FEscritor->Comenzar(descripcion, std::move(tarea), [this, alTerminar](const QString& error, bool parado) {
-        FijarAviso(parado ? "Cancelado" : QString());
+        FijarAviso(parado ? [] { return tr("Cancelado"); } : std::function<QString()>());
         if (!parado && alTerminar) alTerminar(error);
     });
     Relojear();

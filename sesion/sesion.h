@@ -79,11 +79,12 @@ public:
     void Reemplazar(TDocumento doc);
 
     // The status bar: the size measured last ("N = 300", "---") and a note
-    // of what happened ("Iteración cancelada").
+    // of what happened ("Iteración cancelada"), in the language in use: the
+    // note is kept as what writes it.
     QString TextoTam() const { return FTextoTam; }
-    QString Aviso() const { return FAviso; }
+    QString Aviso() const { return FAviso ? FAviso() : QString(); }
     void FijarTam(const QString& texto);
-    void FijarAviso(const QString& texto);
+    void FijarAviso(std::function<QString()> texto);
 
     // A file written on the worker, with its progress in the status bar and
     // Escape to stop it; alTerminar gets what went wrong, unless it was stopped.
@@ -138,7 +139,7 @@ private:
     TArchivos* FArchivos;
     QTimer* FReloj;
     QString FTextoTam = "N = ";
-    QString FAviso;
+    std::function<QString()> FAviso;
     std::uint64_t FCambios = 0;
     std::function<void()> FAlTerminar;
     // A verification under way, shared with the worker: what measures again,

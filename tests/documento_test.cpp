@@ -442,6 +442,36 @@ TEST(Documento, TextosDeLaMedida)
     EXPECT_EQ(TextoMedida(a, ','), "TiempoORD 5,0 %");
 }
 
+// What the model writes goes through the program's translator, which may
+// place the values of a text elsewhere; without one it stays Spanish.
+TEST(Documento, TextosEnOtroIdioma)
+{
+    Traductor = [](const char* contexto, const char* texto) {
+        return std::string(texto) == "Alg. %1: %2 [%3]" ? "%2 #%1 [%3]" : std::string(contexto) + ":" + texto;
+    };
+    TAjustesMedida a;
+    std::string mensaje;
+    try {
+        ListaTams(5, 1, 1);
+    } catch (const EVartelo& e) {
+        mensaje = e.what();
+    }
+    const std::string titulo = LineaTitulo(3, 6, a, ',');
+    Traductor = nullptr;
+    EXPECT_EQ(titulo, "Algoritmos:Ordenación Fusión #3 [Medidas:Comp Textos:PA]");
+    EXPECT_EQ(mensaje, "Mensajes:El mínimo no puede ser mayor que el máximo!");
+    EXPECT_EQ(LineaTitulo(3, 6, a, ','), "Alg. 3: Ordenación Fusión [Comp PA]");
+}
+
+TEST(Documento, Completar)
+{
+    EXPECT_EQ(Completar("%1 o %2", {"n", "n²"}), "n o n²");
+    EXPECT_EQ(Completar("%2 antes que %1", {"a", "b"}), "b antes que a");
+    EXPECT_EQ(Completar("error %1 %", {"5"}), "error 5 %");
+    EXPECT_EQ(Completar("%1%", {"5"}), "5%");
+    EXPECT_EQ(Completar("%3 sin valor", {"x"}), "%3 sin valor");
+}
+
 // Points move between a series and an undo entry in whole blocks; a copy
 // taken to be written keeps what it saw while the series grows.
 TEST(Puntos, BloquesCompartidos)

@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, local);
         QFETCH(int, puntos);
         QLocale::setDefault(local == "C" ? QLocale::c() : QLocale(local));
-        TraducirQt(*QCoreApplication::instance());
+        FijarIdioma("es");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
         const QFont antes = QApplication::font();
         if (puntos > 0) {

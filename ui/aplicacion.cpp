@@ -1,5 +1,7 @@
 #include "aplicacion.h"
 
+#include "claves.h"
+#include "errores.h"
 #include "numeros.h"
 
 #include <QDir>
@@ -11,22 +13,58 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-void TraducirQt(QCoreApplication& app)
+namespace {
+
+QTranslator* FIngles = nullptr;   // the program's texts in English
+QTranslator* FQtEspanol = nullptr;  // Qt's own in Spanish: they are written in English
+QString FIdioma = "es";
+
+// What engine/ and modelo/ write goes through here.
+std::string Traduccion(const char* contexto, const char* texto)
 {
-    auto* traductor = new QTranslator(&app);
-    if (traductor->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(traductor);
-    else
-        delete traductor;
+    return QCoreApplication::translate(contexto, texto).toStdString();
+}
+
+}  // namespace
+
+void FijarIdioma(const QString& idioma)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!FIngles) {
+        FIngles = new QTranslator(app);
+        (void)FIngles->load(":/traducciones/vartelo_en.qm");  // built in
+        // Without the package of Qt's translations, its own texts stay in English.
+        FQtEspanol = new QTranslator(app);
+        (void)FQtEspanol->load(QLocale(QLocale::Spanish), "qtbase", "_",
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        Traductor = &Traduccion;
+    }
+    FIdioma = idioma == "en" ? "en" : "es";
+    const bool ingles = FIdioma == "en";
+    QCoreApplication::removeTranslator(ingles ? FQtEspanol : FIngles);
+    QCoreApplication::installTranslator(ingles ? FIngles : FQtEspanol);
+}
+
+QString Idioma() { return FIdioma; }
+
+QString IdiomaInicial()
+{
+    const QString escritorio = QLocale::system().language() == QLocale::English ? "en" : "es";
+    return LeerAjuste(TClave::Idioma, escritorio).toString();
+}
+
+// Settings in ~/.config/Vartelo/, recovery files in ~/.local/share/Vartelo/.
+void NombrarAplicacion(QCoreApplication& app)
+{
+    app.setOrganizationName("Vartelo");
+    app.setApplicationName("Vartelo");
 }
 
 TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // Settings in ~/.config/Vartelo/, recovery files in ~/.local/share/Vartelo/.
-    setOrganizationName("Vartelo");
-    setApplicationName("Vartelo");
+    NombrarAplicacion(*this);
     QLocale::setDefault(LocalDeNumeros(QLocale::system()));
-    TraducirQt(*this);
+    FijarIdioma(IdiomaInicial());
 }
 
 bool TAplicacion::notify(QObject* receptor, QEvent* evento)

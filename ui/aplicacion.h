@@ -8,10 +8,18 @@
 #include <functional>
 #include <new>
 
-// Qt's own texts (buttons of message boxes, the print and file dialogs) in
-// Spanish, as the program's own, whatever the desktop's language; numbers
-// still follow the user's locale.
-void TraducirQt(QCoreApplication& app);
+// The language of the program's texts, "es" or "en", and of Qt's own (the
+// buttons of message boxes, the print and file dialogs) with them, whatever
+// the desktop's language. Every window is told, and shows its texts again;
+// numbers keep following the user's locale.
+void FijarIdioma(const QString& idioma);
+QString Idioma();
+// The language of the last session; the first time, the desktop's when it is
+// English, Spanish otherwise.
+QString IdiomaInicial();
+
+// Its name and its organisation's: where its settings are kept.
+void NombrarAplicacion(QCoreApplication& app);
 
 class TAplicacion : public QApplication {
 public:
@@ -33,7 +41,7 @@ void Atrapar(F&& f)
     try {
         f();
     } catch (const std::bad_alloc&) {
-        TAplicacion::MostrarError("Memoria insuficiente");
+        TAplicacion::MostrarError(QCoreApplication::translate("Mensajes", "Memoria insuficiente"));
     } catch (const std::exception& e) {
         TAplicacion::MostrarError(QString::fromUtf8(e.what()));
     }

@@ -92,9 +92,12 @@ inline void Colocar(QWidget* w)
 }
 
 // A dialog of fixed size: the size its layout asks for, and at least as
-// wide as the window manager needs to show the whole caption.
+// wide as the window manager needs to show the whole caption. Again after its
+// texts change.
 inline void TamanoFijo(QDialog* dialogo)
 {
+    dialogo->setMinimumSize(0, 0);
+    dialogo->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     dialogo->adjustSize();
     QFont negrita = dialogo->font();
     negrita.setBold(true);

@@ -26,26 +26,22 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TDlgCociente::TDlgCociente(TSesion& sesion, const TGrafico* grafico, QWidget* parent)
-    : QDockWidget("Cociente con una ley", parent), FSesion(sesion), FGrafico(grafico)
+    : QDockWidget(parent), FSesion(sesion), FGrafico(grafico)
 {
     setObjectName("DlgCociente");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto* contenido = new QWidget(this);
-    auto* etqLey = Etiqueta(contenido, "etqLeyCociente", "Medias divididas entre la ley:");
+    auto* etqLey = Control<QLabel>(contenido, "etqLeyCociente");
     cmbLeyCociente = Control<QComboBox>(contenido, "cmbLeyCociente");
     for (int ley = 0; ley < static_cast<int>(Leyes().size()); ley++) cmbLeyCociente->addItem(Q(NombreLey(ley, Decimal())));
     etqLey->setBuddy(cmbLeyCociente);
     btnCopiarCociente = Control<QPushButton>(contenido, "btnCopiarCociente");
-    btnCopiarCociente->setText("Copiar");
-    btnCopiarCociente->setToolTip("Copiar los cocientes de cada serie como una tabla");
     grfCociente = Control<TGraficoLineas>(contenido, "grfCociente");
-    grfCociente->FijarEtiquetas("Tamaño del Vector", "Media / f(n)");
     grfCociente->setMinimumHeight(160);
     tabConstantes = Control<QTableWidget>(contenido, "tabConstantes");
     tabConstantes->setAccessibleName("Constante de cada serie");
     tabConstantes->setColumnCount(2);
-    tabConstantes->setHorizontalHeaderLabels({"Serie", "Constante"});
-    tabConstantes->horizontalHeaderItem(1)->setToolTip("La media de los cocientes de la mitad superior de los tamaños");
+    for (int c = 0; c < 2; c++) tabConstantes->setHorizontalHeaderItem(c, new QTableWidgetItem);
     tabConstantes->verticalHeader()->hide();
     tabConstantes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabConstantes->horizontalHeader()->setStretchLastSection(true);
@@ -68,7 +64,7 @@ TDlgCociente::TDlgCociente(TSesion& sesion, const TGrafico* grafico, QWidget* pa
         Atrapar([this, ley] {
             TVistaDoc v = FSesion.Documento().FVista;
             v.leyCociente = Leyes()[ley].nombre;
-            FSesion.CambiarVista("Cociente con " + cmbLeyCociente->currentText(), v);
+            FSesion.CambiarVista(tr("Cociente con %1").arg(cmbLeyCociente->currentText()), v);
         });
     });
     connect(btnCopiarCociente, &QPushButton::clicked, this, [this] {
@@ -85,6 +81,27 @@ TDlgCociente::TDlgCociente(TSesion& sesion, const TGrafico* grafico, QWidget* pa
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) Actualizar();
     });
+    Rotular();
+}
+
+void TDlgCociente::Rotular()
+{
+    setWindowTitle(tr("Cociente con una ley"));
+    findChild<QLabel*>("etqLeyCociente")->setText(tr("Medias divididas entre la ley:"));
+    btnCopiarCociente->setText(tr("Copiar"));
+    btnCopiarCociente->setToolTip(tr("Copiar los cocientes de cada serie como una tabla"));
+    grfCociente->FijarEtiquetas(tr("Tamaño del Vector"), tr("Media / f(n)"));
+    tabConstantes->horizontalHeaderItem(0)->setText(tr("Serie"));
+    tabConstantes->horizontalHeaderItem(1)->setText(tr("Constante"));
+    tabConstantes->horizontalHeaderItem(1)->setToolTip(tr("La media de los cocientes de la mitad superior de los tamaños"));
+}
+
+void TDlgCociente::changeEvent(QEvent* evento)
+{
+    QDockWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    Rotular();
+    Actualizar();
 }
 
 void TDlgCociente::Actualizar()
@@ -98,7 +115,7 @@ void TDlgCociente::Actualizar()
     tabConstantes->setRowCount(numSeries);
     for (int s = 0; s < numSeries; s++) {
         const TCociente c = Cociente(d.FSeries[s], ley, d.FVista.desdeN);
-        TGraficoLineas::TLinea l{QString("Alg. %1").arg(s + 1), FGrafico->Serie(s)->Color(), {}, {}, c.hayConstante,
+        TGraficoLineas::TLinea l{tr("Alg. %1").arg(s + 1), FGrafico->Serie(s)->Color(), {}, {}, c.hayConstante,
                                  c.constante};
         for (const TFilaCociente& f : c.filas) {
             l.x.push_back(f.nMedio);
@@ -109,7 +126,7 @@ void TDlgCociente::Actualizar()
         // As rich text of its own, so that nothing in a title from a file is taken for markup.
         tabConstantes->item(s, 0)->setToolTip("<p>" + Q(d.DescripcionPuntos(s, Decimal())).toHtmlEscaped() + "</p>");
         tabConstantes->setItem(s, 1, new QTableWidgetItem(c.hayConstante ? QLocale().toString(c.constante, 'g', 4)
-                                                                           : QString("sin datos")));
+                                                                           : tr("sin datos")));
     }
     tabConstantes->resizeColumnToContents(0);
     grfCociente->FijarLineas(lineas);

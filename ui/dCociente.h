@@ -26,7 +26,12 @@ public:
     // As the document stands, while shown.
     void Actualizar();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     TSesion& FSesion;
     const TGrafico* FGrafico;
+
+    void Rotular();
 };

@@ -70,8 +70,8 @@ bool LeerValor(QLineEdit* edt, const char* nombre, double minimo, double maximo,
 {
     const bool numero = LeerReal(edt->text(), v);
     if (numero && v >= minimo && v <= maximo) return true;
-    MostrarMensaje(numero ? QString("¡Valor de %1 fuera de rango (%2)!").arg(nombre, rango)
-                          : QString("¡Valor de %1 no es un número válido!").arg(nombre));
+    MostrarMensaje(numero ? TDlgCurva::tr("¡Valor de %1 fuera de rango (%2)!").arg(nombre, rango)
+                          : TDlgCurva::tr("¡Valor de %1 no es un número válido!").arg(nombre));
     edt->setFocus();
     return false;
 }
@@ -82,9 +82,8 @@ TDlgCurva::TDlgCurva(TSesion& sesion, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FSesion(sesion)
 {
     setObjectName("DlgCurva");
-    setWindowTitle("Definición de curva");
 
-    Label1 = Etiqueta(this, "Label1", "Máximo K = ");
+    Label1 = Control<QLabel>(this, "Label1");
     edtMaxK = Caja(this, "edtMaxK", "", "100000,0000");
     etqFormula = Control<QLabel>(this, "etqFormula");
     etqFormula->setAlignment(Qt::AlignCenter);
@@ -94,27 +93,23 @@ TDlgCurva::TDlgCurva(TSesion& sesion, QWidget* parent)
     etqK = Etiqueta(this, "etqK", "K = ");
     edtK = Caja(this, "edtK", "", "10000,0000");
     lisK = Control<QComboBox>(this, "lisK");
-    lisK->addItems({"Manual", "Auto Min", "Auto Max", "Auto Med"});
+    lisK->addItems({{}, {}, {}, {}});
     BarraA = Barra(this, "BarraA", 200, 5, 100, QSlider::TicksBelow);
     etqA = Etiqueta(this, "etqA", "a = ");
     edtA = Caja(this, "edtA", "", "10000,0000");
     chkPtoMedio = Control<QCheckBox>(this, "chkPtoMedio");
-    chkPtoMedio->setText("Pto. Medio");
     BarraB = Barra(this, "BarraB", 200, 5, 0, QSlider::TicksBelow);
     etqB = Etiqueta(this, "etqB", "b = ");
     edtB = Caja(this, "edtB", "", "10000,0000");
     Bevel1 = Control<QFrame>(this, "Bevel1");
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Label3 = Etiqueta(Bevel1, "Label3", "Curva:");
+    Label3 = Control<QLabel>(Bevel1, "Label3");
     udNumCurva = Arriba(Bevel1, "udNumCurva", "edtNumCurva", 1, 2, 1, edtNumCurva);
-    udNumCurva->setToolTip("Número de curva");
     chkUnir = Control<QCheckBox>(this, "chkUnir");
-    chkUnir->setText("Unir");
-    Label2 = Etiqueta(this, "Label2", "Máximo a y b:");
+    Label2 = Control<QLabel>(this, "Label2");
     udMaxAB = Arriba(this, "udMaxAB", "edtMaxAB", 1, 5, 2, edtMaxAB);
     btnQuitar = Control<QPushButton>(this, "btnQuitar");
-    btnQuitar->setText("&Ocultar");
     // Enter belongs to the edit boxes, not to a default button.
     btnQuitar->setAutoDefault(false);
 
@@ -187,7 +182,28 @@ TDlgCurva::TDlgCurva(TSesion& sesion, QWidget* parent)
     Conectar(btnQuitar, &QPushButton::clicked, &TDlgCurva::btnQuitarClick);
 
     connect(&FSesion, &TSesion::CurvasCambiadas, this, &TDlgCurva::CambiosDeLaSesion);
+    Rotular();
     Recargar();
+}
+
+void TDlgCurva::Rotular()
+{
+    setWindowTitle(tr("Definición de curva"));
+    Label1->setText(tr("Máximo K = "));
+    const QString modos[] = {tr("Manual"), tr("Auto Min"), tr("Auto Max"), tr("Auto Med")};
+    for (int i = 0; i < lisK->count(); i++) lisK->setItemText(i, modos[i]);
+    chkPtoMedio->setText(tr("Pto. Medio"));
+    Label3->setText(tr("Curva:"));
+    udNumCurva->setToolTip(tr("Número de curva"));
+    chkUnir->setText(tr("Unir"));
+    Label2->setText(tr("Máximo a y b:"));
+    btnQuitar->setText(tr("&Ocultar"));
+}
+
+void TDlgCurva::changeEvent(QEvent* evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) Rotular();
 }
 
 const TDocumento& TDlgCurva::Doc() const { return FSesion.Documento(); }
@@ -312,7 +328,7 @@ void TDlgCurva::ActualizarK()
 void TDlgCurva::edtKKeyPress()
 {
     double v;
-    if (!LeerValor(edtK, "K", 0, HUGE_VAL, "0 o más", v)) return;
+    if (!LeerValor(edtK, "K", 0, HUGE_VAL, tr("%1 o más").arg(0), v)) return;
     Cambiar([v](TCambioCurvas::TCurvas&, TCurvaDoc& c) {
         c.K = v;
         c.maxK = std::max(c.maxK, v);
@@ -328,7 +344,7 @@ void TDlgCurva::BarraKChange()
 void TDlgCurva::edtMaxKKeyPress()
 {
     double v;
-    if (!LeerValor(edtMaxK, "MaxK", 1e-7, HUGE_VAL, TextoReal(1e-7, 7) + " o más", v)) return;
+    if (!LeerValor(edtMaxK, "MaxK", 1e-7, HUGE_VAL, tr("%1 o más").arg(TextoReal(1e-7, 7)), v)) return;
     Cambiar([v](TCambioCurvas::TCurvas&, TCurvaDoc& c) {
         c.maxK = v;
         c.K = std::min(c.K, v);

@@ -82,10 +82,14 @@ public:
     void chkUnirClick();
     void btnQuitarClick();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     TSesion& FSesion;
     bool FPropio = false;  // the change under way is the dialog's own
 
+    void Rotular();
     const TDocumento& Doc() const;
     const TCurvaDoc& Actual() const { return Doc().FCurvas[Doc().FNumCurva]; }
 

@@ -22,7 +22,7 @@ char Decimal() { return QLocale().decimalPoint().front().toLatin1(); }
 }  // namespace
 
 TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
-    : QDockWidget("Tabla de duplicación", parent), FSesion(sesion)
+    : QDockWidget(parent), FSesion(sesion)
 {
     setObjectName("DlgDuplicacion");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -30,16 +30,11 @@ TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
     tabDuplicacion = Control<QTableWidget>(contenido, "tabDuplicacion");
     tabDuplicacion->setAccessibleName("Tabla de duplicación");
     tabDuplicacion->setColumnCount(NumCols);
-    tabDuplicacion->setHorizontalHeaderLabels(
-        {"Serie", "N", "2N", "Media en N", "Media en 2N", "C(2N) / C(N)", "Exponente"});
-    tabDuplicacion->horizontalHeaderItem(ColExponente)
-        ->setToolTip("log₂ del cociente: el exponente a de una ley n^a; 1,0 para n, 2,0 para n²");
+    for (int c = 0; c < NumCols; c++) tabDuplicacion->setHorizontalHeaderItem(c, new QTableWidgetItem);
     tabDuplicacion->verticalHeader()->hide();
     tabDuplicacion->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabDuplicacion->horizontalHeader()->setStretchLastSection(true);
     btnCopiarDuplicacion = Control<QPushButton>(contenido, "btnCopiarDuplicacion");
-    btnCopiarDuplicacion->setText("Copiar");
-    btnCopiarDuplicacion->setToolTip("Copiar la tabla de duplicación");
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
     abajo->addWidget(btnCopiarDuplicacion);
@@ -59,6 +54,27 @@ TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) Actualizar();
     });
+    Rotular();
+}
+
+void TDlgDuplicacion::Rotular()
+{
+    setWindowTitle(tr("Tabla de duplicación"));
+    const QString titulos[NumCols] = {tr("Serie"), "N", "2N", tr("Media en N"), tr("Media en 2N"), "C(2N) / C(N)",
+                                      tr("Exponente")};
+    for (int c = 0; c < NumCols; c++) tabDuplicacion->horizontalHeaderItem(c)->setText(titulos[c]);
+    tabDuplicacion->horizontalHeaderItem(ColExponente)
+        ->setToolTip(tr("log₂ del cociente: el exponente a de una ley n^a; 1,0 para n, 2,0 para n²"));
+    btnCopiarDuplicacion->setText(tr("Copiar"));
+    btnCopiarDuplicacion->setToolTip(tr("Copiar la tabla de duplicación"));
+}
+
+void TDlgDuplicacion::changeEvent(QEvent* evento)
+{
+    QDockWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    Rotular();
+    Actualizar();
 }
 
 void TDlgDuplicacion::Actualizar()
@@ -68,7 +84,7 @@ void TDlgDuplicacion::Actualizar()
     std::vector<QStringList> filas;
     for (int s = 0; s < d.FNumCong + d.FNumSel; s++)
         for (const TFilaDuplicacion& f : Duplicacion(d.FSeries[s]))
-            filas.push_back({QString("Alg. %1").arg(s + 1), QString::number(f.n), QString::number(f.n2),
+            filas.push_back({tr("Alg. %1").arg(s + 1), QString::number(f.n), QString::number(f.n2),
                              TextoValor(f.media), TextoValor(f.media2), TextoReal(f.cociente, 3),
                              TextoReal(f.exponente, 2)});
     tabDuplicacion->setRowCount(static_cast<int>(filas.size()));

@@ -18,6 +18,7 @@
 #include "controles.h"
 #include "grafico.h"
 #include "numeros.h"
+#include "textos.h"
 
 TDlgEjecucion* DlgEjecucion = nullptr;
 
@@ -57,8 +58,9 @@ struct TMarcas {
 
 QString Numero(std::int64_t n) { return TextoAgrupado(static_cast<double>(n)); }
 
-// "■ comparada": a swatch of the colour and what it means.
-QWidget* Muestra(QWidget* padre, const QColor& color, const QString& texto)
+// "■ comparada": a swatch of the colour and what it means, told by the
+// label's name.
+QWidget* Muestra(QWidget* padre, const QColor& color, const char* nombre)
 {
     auto* w = new QWidget(padre);
     auto* fila = new QHBoxLayout(w);
@@ -68,7 +70,7 @@ QWidget* Muestra(QWidget* padre, const QColor& color, const QString& texto)
     pixmap.fill(color);
     cuadro->setPixmap(pixmap);
     fila->addWidget(cuadro);
-    fila->addWidget(new QLabel(texto, w));
+    fila->addWidget(Control<QLabel>(w, nombre));
     return w;
 }
 
@@ -87,13 +89,10 @@ const std::pair<Qt::Key, QToolButton* TDlgEjecucion::*> Teclas[] = {
     {Qt::Key_Left, &TDlgEjecucion::btnAtras}, {Qt::Key_Right, &TDlgEjecucion::btnAdelante},
     {Qt::Key_End, &TDlgEjecucion::btnFin}};
 
-QToolButton* Boton(QWidget* padre, const char* nombre, const char* tema, const char* svg, const QString& pista,
-                   const QKeySequence& tecla)
+QToolButton* Boton(QWidget* padre, const char* nombre, const char* tema, const char* svg)
 {
     auto* b = Control<QToolButton>(padre, nombre);
     b->setIcon(QIcon::fromTheme(tema, QIcon(QString(":/imagenes/%1.svg").arg(svg))));
-    b->setToolTip(pista + " (" + tecla.toString(QKeySequence::NativeText) + ")");
-    b->setAccessibleName(pista);
     b->setAutoRaise(true);
     return b;
 }
@@ -186,7 +185,7 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     capa->setSpacing(2);
     FMuestra = Etiqueta(this, "etqMuestra", QString());
     FMuestra->hide();
-    auto* titulo = Etiqueta(this, "etqNombre", QString::fromUtf8(DatosAlgoritmo(a).nombre));
+    auto* titulo = Etiqueta(this, "etqNombre", QString::fromStdString(NombreAlgoritmo(a)));
     QFont negrita = titulo->font();
     negrita.setBold(true);
     titulo->setFont(negrita);
@@ -196,8 +195,8 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     capa->addLayout(cabecera);
     const int n = static_cast<int>(ejecucion.Estado(0).V.size()) - 1;
     if (n < tamVector) {
-        auto* nota = Etiqueta(this, "etqNota", QString("Solo los %1 primeros números").arg(n));
-        nota->setToolTip("Con más números, esta ordenación tardaría demasiado en verse");
+        auto* nota = Etiqueta(this, "etqNota", TDlgEjecucion::tr("Solo los %1 primeros números").arg(n));
+        nota->setToolTip(TDlgEjecucion::tr("Con más números, esta ordenación tardaría demasiado en verse"));
         capa->addWidget(nota);
     }
     FBarras = new TBarras(ejecucion, this);
@@ -213,7 +212,7 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     lblPend = Control<QLabel>(this, "lblPend");
     lblSuma = Control<QLabel>(this, "lblSuma");
     lblFin = Control<QLabel>(this, "lblFin");
-    lblPend->setToolTip("Llamadas abiertas ahora / la mayor profundidad registrada al cerrar una llamada");
+    lblPend->setToolTip(TDlgEjecucion::tr("Llamadas abiertas ahora / la mayor profundidad registrada al cerrar una llamada"));
     capa->addLayout(FCuentas);
 
     // The widest texts of the run are those of its end.
@@ -221,7 +220,8 @@ TPanelEjecucion::TPanelEjecucion(const TEjecucion& ejecucion, int tamVector, QWi
     const QFontMetrics fm(lblComp->font());
     auto Ancho = [&fm](QLabel* l) { return fm.horizontalAdvance(l->text()); };
     // Open calls never outnumber the deepest of them, which the end holds.
-    const QString pend = QString("Pendientes: %1 / máx. %1").arg(Numero(FEstado.cuentas.pend));
+    const QString pend =
+        TDlgEjecucion::tr("Pendientes: %1 / máx. %2").arg(Numero(FEstado.cuentas.pend), Numero(FEstado.cuentas.pend));
     FAnchos = {std::max(Ancho(lblComp), Ancho(lblLlam)), std::max(Ancho(lblMov), fm.horizontalAdvance(pend))};
     for (QLabel* l : {lblComp, lblMov, lblLlam, lblPend, lblSuma, lblFin})
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -286,15 +286,15 @@ void TPanelEjecucion::Mostrar(int paso, const std::array<double, 3>& pesos)
     else
         FEstado = FEjecucion.Estado(paso);
     const TCuentas& c = FEstado.cuentas;
-    lblComp->setText("Comparaciones: " + Numero(c.comp));
-    lblMov->setText("Movimientos: " + Numero(c.mov));
-    lblLlam->setText("Llamadas: " + Numero(c.llam));
-    lblPend->setText(QString("Pendientes: %1 / máx. %2").arg(Numero(static_cast<std::int64_t>(FEstado.pendientes.size())),
+    lblComp->setText(TDlgEjecucion::tr("Comparaciones: %1").arg(Numero(c.comp)));
+    lblMov->setText(TDlgEjecucion::tr("Movimientos: %1").arg(Numero(c.mov)));
+    lblLlam->setText(TDlgEjecucion::tr("Llamadas: %1").arg(Numero(c.llam)));
+    lblPend->setText(TDlgEjecucion::tr("Pendientes: %1 / máx. %2").arg(Numero(static_cast<std::int64_t>(FEstado.pendientes.size())),
                                                               Numero(c.pend)));
-    lblSuma->setText("Suma ponderada: " + TextoValor(TAlgoritmos::Valor(c, mSumaPonderada, pesos)));
+    lblSuma->setText(TDlgEjecucion::tr("Suma ponderada: %1").arg(TextoValor(TAlgoritmos::Valor(c, mSumaPonderada, pesos))));
     const bool terminado = FEstado.paso == FEjecucion.NumPasos();
-    lblFin->setText(terminado ? QString("Terminado en %1 pasos").arg(Numero(FEjecucion.NumPasos()))
-                              : QString("Paso %1 de %2").arg(Numero(FEstado.paso), Numero(FEjecucion.NumPasos())));
+    lblFin->setText(terminado ? TDlgEjecucion::tr("Terminado en %1 pasos").arg(Numero(FEjecucion.NumPasos()))
+                              : TDlgEjecucion::tr("Paso %1 de %2").arg(Numero(FEstado.paso), Numero(FEjecucion.NumPasos())));
     QFont fuente = lblFin->font();
     fuente.setBold(terminado);
     lblFin->setFont(fuente);
@@ -306,27 +306,21 @@ void TPanelEjecucion::Mostrar(int paso, const std::array<double, 3>& pesos)
 TDlgEjecucion::TDlgEjecucion(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("DlgEjecucion");
-    setWindowTitle("Ver una ejecución");
     FAlgs.FijarSemilla(QRandomGenerator::global()->generate());
 
     edtVector = Control<QLineEdit>(this, "edtVector");
-    edtVector->setToolTip("Los números del vector, separados por blancos o por punto y coma (Intro para usarlos)");
     edtVector->setPlaceholderText("5 3 8 1 9 2");
-    auto* etqVector = Etiqueta(this, "etqVector", "&Vector:");
+    auto* etqVector = Control<QLabel>(this, "etqVector");
     etqVector->setBuddy(edtVector);
     spnTam = Control<QSpinBox>(this, "spnTam");
     spnTam->setRange(TCarrera::MinTam, TCarrera::MaxTam);
     spnTam->setValue(24);
-    spnTam->setToolTip("Tamaño del vector al azar (2 .. 256)");
-    auto* etqTam = Etiqueta(this, "etqTam", "&Tamaño:");
+    auto* etqTam = Control<QLabel>(this, "etqTam");
     etqTam->setBuddy(spnTam);
     btnNuevoVector = Control<QPushButton>(this, "btnNuevoVector");
-    btnNuevoVector->setText("&Nuevo vector");
-    btnNuevoVector->setToolTip("Otro vector de ese tamaño, hecho como indica la inicialización");
     cmbAlg = Control<QComboBox>(this, "cmbAlg");
-    for (const TAlgoritmo& a : ::Algoritmos) cmbAlg->addItem(QString::fromUtf8(a.nombre));
-    cmbAlg->setToolTip("No hay algoritmos marcados en la ventana principal: se ve este");
-    auto* etqAlg = Etiqueta(this, "etqAlg", "&Algoritmo:");
+    for (std::size_t a = 0; a < ::Algoritmos.size(); a++) cmbAlg->addItem(QString());
+    auto* etqAlg = Control<QLabel>(this, "etqAlg");
     etqAlg->setBuddy(cmbAlg);
 
     auto* arriba = new QHBoxLayout;
@@ -345,32 +339,27 @@ TDlgEjecucion::TDlgEjecucion(QWidget* parent) : QWidget(parent, Qt::Window)
     FRejilla->setSpacing(6);
 
     auto* leyenda = new QHBoxLayout;
-    leyenda->addWidget(Muestra(this, TBarras::ColorComparada, "comparada"));
+    leyenda->addWidget(Muestra(this, TBarras::ColorComparada, "etqComparada"));
     leyenda->addSpacing(12);
-    leyenda->addWidget(Muestra(this, TBarras::ColorMovida, "movida"));
+    leyenda->addWidget(Muestra(this, TBarras::ColorMovida, "etqMovida"));
     leyenda->addSpacing(12);
-    leyenda->addWidget(new QLabel("Debajo: el tramo de cada llamada pendiente; en negro, la que está en curso", this));
+    leyenda->addWidget(Control<QLabel>(this, "etqLlamadas"));
     leyenda->addStretch();
 
-    btnInicio = Boton(this, "btnInicio", "media-skip-backward", "inicio", "Al principio", Qt::Key_Home);
-    btnAtras = Boton(this, "btnAtras", "media-seek-backward", "atras", "Una operación atrás", Qt::Key_Left);
-    btnPlay = Boton(this, "btnPlay", "media-playback-start", "00", "Reproducir o pausar", Qt::Key_Space);
-    btnAdelante = Boton(this, "btnAdelante", "media-seek-forward", "adelante", "Una operación adelante", Qt::Key_Right);
-    btnFin = Boton(this, "btnFin", "media-skip-forward", "fin", "Al final", Qt::Key_End);
+    btnInicio = Boton(this, "btnInicio", "media-skip-backward", "inicio");
+    btnAtras = Boton(this, "btnAtras", "media-seek-backward", "atras");
+    btnPlay = Boton(this, "btnPlay", "media-playback-start", "00");
+    btnAdelante = Boton(this, "btnAdelante", "media-seek-forward", "adelante");
+    btnFin = Boton(this, "btnFin", "media-skip-forward", "fin");
     sldPaso = Control<QSlider>(this, "sldPaso");
     sldPaso->setOrientation(Qt::Horizontal);
-    sldPaso->setToolTip("Operación a la vista, de la ejecución más larga");
-    sldPaso->setAccessibleName("Paso");
     lblPaso = Control<QLabel>(this, "lblPaso");
-    lblPaso->setMinimumWidth(fontMetrics().horizontalAdvance("Paso 999.999 de 999.999") + 8);
     sldVelocidad = Control<QSlider>(this, "sldVelocidad");
     sldVelocidad->setOrientation(Qt::Horizontal);
     sldVelocidad->setRange(0, 400);  // 10^(posición / 100) operaciones por segundo
     sldVelocidad->setValue(150);
     sldVelocidad->setFixedWidth(140);
-    sldVelocidad->setToolTip("Operaciones por segundo al reproducir (1 .. 10.000)");
-    sldVelocidad->setAccessibleName("Velocidad");
-    auto* etqVelocidad = Etiqueta(this, "etqVelocidad", "Veloci&dad:");
+    auto* etqVelocidad = Control<QLabel>(this, "etqVelocidad");
     etqVelocidad->setBuddy(sldVelocidad);
     lblVelocidad = Control<QLabel>(this, "lblVelocidad");
     lblVelocidad->setMinimumWidth(fontMetrics().horizontalAdvance("10.000 op/s") + 8);
@@ -436,6 +425,56 @@ TDlgEjecucion::TDlgEjecucion(QWidget* parent) : QWidget(parent, Qt::Window)
     setTabOrder(btnAdelante, btnFin);
     setTabOrder(btnFin, sldPaso);
     setTabOrder(sldPaso, sldVelocidad);
+    Rotular();
+}
+
+void TDlgEjecucion::Rotular()
+{
+    setWindowTitle(tr("Ver una ejecución"));
+    edtVector->setToolTip(tr("Los números del vector, separados por blancos o por punto y coma (Intro para usarlos)"));
+    findChild<QLabel*>("etqVector")->setText(tr("&Vector:"));
+    spnTam->setToolTip(tr("Tamaño del vector al azar (2 .. 256)"));
+    findChild<QLabel*>("etqTam")->setText(tr("&Tamaño:"));
+    btnNuevoVector->setText(tr("&Nuevo vector"));
+    btnNuevoVector->setToolTip(tr("Otro vector de ese tamaño, hecho como indica la inicialización"));
+    for (int a = 0; a < cmbAlg->count(); a++) cmbAlg->setItemText(a, QString::fromStdString(NombreAlgoritmo(a)));
+    cmbAlg->setToolTip(tr("No hay algoritmos marcados en la ventana principal: se ve este"));
+    findChild<QLabel*>("etqAlg")->setText(tr("&Algoritmo:"));
+    findChild<QLabel*>("etqComparada")->setText(tr("comparada"));
+    findChild<QLabel*>("etqMovida")->setText(tr("movida"));
+    findChild<QLabel*>("etqLlamadas")
+        ->setText(tr("Debajo: el tramo de cada llamada pendiente; en negro, la que está en curso"));
+    // Each button's tool tip names its key.
+    const std::pair<QToolButton* TDlgEjecucion::*, QString> pistas[] = {
+        {&TDlgEjecucion::btnInicio, tr("Al principio")},
+        {&TDlgEjecucion::btnAtras, tr("Una operación atrás")},
+        {&TDlgEjecucion::btnPlay, tr("Reproducir o pausar")},
+        {&TDlgEjecucion::btnAdelante, tr("Una operación adelante")},
+        {&TDlgEjecucion::btnFin, tr("Al final")}};
+    for (const auto& [boton, pista] : pistas)
+        for (const auto& [tecla, suyo] : Teclas)
+            if (suyo == boton) {
+                (this->*boton)->setToolTip(pista + " (" + QKeySequence(tecla).toString(QKeySequence::NativeText) + ")");
+                (this->*boton)->setAccessibleName(pista);
+            }
+    sldPaso->setToolTip(tr("Operación a la vista, de la ejecución más larga"));
+    sldPaso->setAccessibleName(tr("Paso"));
+    lblPaso->setMinimumWidth(fontMetrics().horizontalAdvance(tr("Paso %1 de %2").arg("999.999", "999.999")) + 8);
+    sldVelocidad->setToolTip(tr("Operaciones por segundo al reproducir (1 .. 10.000)"));
+    sldVelocidad->setAccessibleName(tr("Velocidad"));
+    findChild<QLabel*>("etqVelocidad")->setText(tr("Veloci&dad:"));
+}
+
+// The panels are made again in the new language, at the step they showed.
+void TDlgEjecucion::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    Rotular();
+    if (FCarrera.claves.empty()) return;
+    const int paso = FPaso;
+    Preparar(FCarrera.claves);
+    IrA(paso);
 }
 
 std::vector<int> TDlgEjecucion::Algoritmos() const
@@ -588,7 +627,7 @@ void TDlgEjecucion::MostrarPaso()
         const QSignalBlocker b(sldPaso);
         sldPaso->setValue(FPaso);
     }
-    lblPaso->setText(QString("Paso %1 de %2").arg(Numero(FPaso), Numero(total)));
+    lblPaso->setText(tr("Paso %1 de %2").arg(Numero(FPaso), Numero(total)));
     btnInicio->setEnabled(FPaso > 0);
     btnAtras->setEnabled(FPaso > 0);
     btnAdelante->setEnabled(FPaso < total);

@@ -131,6 +131,7 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     // The clock's keys reach it from every control: the boxes that would
     // take them for themselves are passed over.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -154,6 +155,7 @@ private:
     std::vector<int> Algoritmos() const;
     // A vector is being typed in its box: the keys are the box's.
     bool Escribiendo() const;
+    void Rotular();
     void NuevoVector();
     void VectorEscrito();
     void Preparar(const std::vector<Clave>& claves);

@@ -7,14 +7,12 @@
 #include "sesion.h"
 
 TDlgEnunciado::TDlgEnunciado(TSesion& sesion, QWidget* parent)
-    : QDockWidget("Enunciado de la práctica", parent), FSesion(sesion)
+    : QDockWidget(parent), FSesion(sesion)
 {
     setObjectName("dockEnunciado");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     edtEnunciado = new QPlainTextEdit(this);
     edtEnunciado->setObjectName("edtEnunciado");
-    edtEnunciado->setPlaceholderText("Las preguntas de la práctica, la semilla y los ajustes que pide");
-    edtEnunciado->setAccessibleName("Enunciado de la práctica");
     setWidget(edtEnunciado);
     connect(edtEnunciado, &QPlainTextEdit::textChanged, this, [this] {
         Atrapar([this] {
@@ -30,7 +28,21 @@ TDlgEnunciado::TDlgEnunciado(TSesion& sesion, QWidget* parent)
         });
     });
     connect(&sesion, &TSesion::EnunciadoCambiado, this, &TDlgEnunciado::Mostrar);
+    Rotular();
     Mostrar();
+}
+
+void TDlgEnunciado::Rotular()
+{
+    setWindowTitle(tr("Enunciado de la práctica"));
+    edtEnunciado->setPlaceholderText(tr("Las preguntas de la práctica, la semilla y los ajustes que pide"));
+    edtEnunciado->setAccessibleName(windowTitle());
+}
+
+void TDlgEnunciado::changeEvent(QEvent* evento)
+{
+    QDockWidget::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) Rotular();
 }
 
 void TDlgEnunciado::Mostrar()

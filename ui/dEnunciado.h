@@ -18,6 +18,11 @@ public:
     // The statement in the document, shown unless it is what the box holds.
     void Mostrar();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     TSesion& FSesion;
+
+    void Rotular();
 };

@@ -37,10 +37,14 @@ QString TextoPrediccion(const TPrediccion& p)
     if (!p.Hecha()) return {};
     QStringList partes;
     const int ley = IndiceLey(p.ley);
-    if (ley >= 0) partes << Nombre(ley) + (p.comprobada ? (p.acertada ? ": acertada" : ": no acertada") : "");
+    if (ley >= 0)
+        partes << (!p.comprobada ? Nombre(ley)
+                   : p.acertada  ? TDlgLeyes::tr("%1: acertada").arg(Nombre(ley))
+                                 : TDlgLeyes::tr("%1: no acertada").arg(Nombre(ley)));
     if (p.hayValor) {
-        QString valor = TextoValor(p.valor) + " en el N mayor";
-        if (p.comprobada && p.medida > 0) valor += ": error " + Porcentaje(std::fabs(p.valor - p.medida) / p.medida);
+        QString valor = TDlgLeyes::tr("%1 en el N mayor").arg(TextoValor(p.valor));
+        if (p.comprobada && p.medida > 0)
+            valor = TDlgLeyes::tr("%1: error %2").arg(valor, Porcentaje(std::fabs(p.valor - p.medida) / p.medida));
         partes << valor;
     }
     return partes.join("; ");
@@ -48,19 +52,18 @@ QString TextoPrediccion(const TPrediccion& p)
 
 }  // namespace
 
-TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget("Ajuste de leyes", parent)
+TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget(parent)
 {
     setObjectName("DlgLeyes");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     auto* contenido = new QWidget(this);
-    auto* etqDesdeN = Etiqueta(contenido, "etqDesdeN", "Ajustar desde N =");
+    auto* etqDesdeN = Control<QLabel>(contenido, "etqDesdeN");
     spnDesdeN = Control<QSpinBox>(contenido, "spnDesdeN");
     spnDesdeN->setRange(0, TAlgoritmos::MaxTam);
     spnDesdeN->setSingleStep(100);
     // One fit, and one change told, per number typed rather than per digit.
     spnDesdeN->setKeyboardTracking(false);
-    spnDesdeN->setToolTip("Los tamaños menores quedan fuera del ajuste: en ellos pesan los términos constantes");
     etqDesdeN->setBuddy(spnDesdeN);
     connect(spnDesdeN, &QSpinBox::valueChanged, this, [this](int n) {
         Atrapar([this, n] {
@@ -72,14 +75,7 @@ TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget("Ajuste de leyes", parent)
     tabLeyes = new QTableWidget(0, NumCols, contenido);
     tabLeyes->setAccessibleName("Ley de crecimiento de cada serie");
     tabLeyes->setObjectName("tabLeyes");
-    tabLeyes->setHorizontalHeaderLabels({"Serie", "a", "R²", "Ley", "Predicción", "K", "Error", "Segunda ley", ""});
-    tabLeyes->horizontalHeaderItem(ColA)->setToolTip("Exponente a de la ley K·n^a ajustada a las medias");
-    tabLeyes->horizontalHeaderItem(ColR2)->setToolTip("Coeficiente de determinación de ese ajuste");
-    tabLeyes->horizontalHeaderItem(ColLey)->setToolTip(
-        "La ley de la lista que mejor se ajusta a las medias; «ambiguo» cuando los datos no la distinguen de otras");
-    tabLeyes->horizontalHeaderItem(ColPrediccion)->setToolTip(
-        "La ley que se predijo antes de medir y, una vez comprobada, si es la ajustada o una que se ajusta igual");
-    tabLeyes->horizontalHeaderItem(ColError)->setToolTip("Error cuadrático medio relativo de las medias frente a K·f(n)");
+    for (int c = 0; c < NumCols; c++) tabLeyes->setHorizontalHeaderItem(c, new QTableWidgetItem);
     tabLeyes->verticalHeader()->hide();
     tabLeyes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabLeyes->setSelectionMode(QAbstractItemView::NoSelection);
@@ -94,6 +90,33 @@ TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget("Ajuste de leyes", parent)
     capas->addLayout(fila);
     capas->addWidget(tabLeyes);
     setWidget(contenido);
+    Rotular();
+}
+
+void TDlgLeyes::Rotular()
+{
+    setWindowTitle(tr("Ajuste de leyes"));
+    findChild<QLabel*>("etqDesdeN")->setText(tr("Ajustar desde N ="));
+    spnDesdeN->setToolTip(tr("Los tamaños menores quedan fuera del ajuste: en ellos pesan los términos constantes"));
+    const QString titulos[NumCols] = {tr("Serie"), "a", "R²", tr("Ley"), tr("Predicción"), "K", tr("Error"),
+                                      tr("Segunda ley"), ""};
+    for (int c = 0; c < NumCols; c++) tabLeyes->horizontalHeaderItem(c)->setText(titulos[c]);
+    tabLeyes->horizontalHeaderItem(ColA)->setToolTip(tr("Exponente a de la ley K·n^a ajustada a las medias"));
+    tabLeyes->horizontalHeaderItem(ColR2)->setToolTip(tr("Coeficiente de determinación de ese ajuste"));
+    tabLeyes->horizontalHeaderItem(ColLey)->setToolTip(
+        tr("La ley de la lista que mejor se ajusta a las medias; «ambiguo» cuando los datos no la distinguen de otras"));
+    tabLeyes->horizontalHeaderItem(ColPrediccion)->setToolTip(
+        tr("La ley que se predijo antes de medir y, una vez comprobada, si es la ajustada o una que se ajusta igual"));
+    tabLeyes->horizontalHeaderItem(ColError)->setToolTip(
+        tr("Error cuadrático medio relativo de las medias frente a K·f(n)"));
+}
+
+void TDlgLeyes::changeEvent(QEvent* evento)
+{
+    QDockWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    Rotular();
+    Rellenar();
 }
 
 void TDlgLeyes::Actualizar(const std::vector<TSerieMedias>& series)
@@ -136,7 +159,7 @@ void TDlgLeyes::Fila(int f, const TSerieMedias& serie)
     tabLeyes->item(f, ColPrediccion)->setText(TextoPrediccion(p));
     // What was predicted is checked first: until then the fit would say it.
     if (p.Hecha() && !p.comprobada) {
-        tabLeyes->item(f, ColLey)->setText("oculto hasta comprobar");
+        tabLeyes->item(f, ColLey)->setText(tr("oculto hasta comprobar"));
         return;
     }
     const TAjuste r = AjustarLeyes(serie.n, serie.medias, DesdeN());
@@ -155,12 +178,12 @@ void TDlgLeyes::Fila(int f, const TSerieMedias& serie)
         b = Leyes()[r.Mejor().ley].b;
         ley = Nombre(r.Mejor().ley);
     } else {
-        tabLeyes->item(f, ColLey)->setToolTip("La más cercana es " + Nombre(r.Mejor().ley) +
-                                              "; léase el exponente a de la ley K·n^a");
+        tabLeyes->item(f, ColLey)->setToolTip(
+            tr("La más cercana es %1; léase el exponente a de la ley K·n^a").arg(Nombre(r.Mejor().ley)));
     }
-    auto* usar = new QPushButton("Usar como curva");
+    auto* usar = new QPushButton(tr("Usar como curva"));
     usar->setObjectName(QString("btnUsar%1").arg(f + 1));
-    usar->setToolTip("La curva 1 pasa a ser " + QLocale().toString(k, 'g', 4) + "·" + ley);
+    usar->setToolTip(tr("La curva 1 pasa a ser %1").arg(QLocale().toString(k, 'g', 4) + "·" + ley));
     connect(usar, &QPushButton::clicked, this, [this, k, a, b] {
         Atrapar([this, k, a, b] {
             if (FOnUsar) FOnUsar(k, a, b);
@@ -174,7 +197,7 @@ void TDlgLeyes::Fila(int f, const TSerieMedias& serie)
 void TDlgLeyes::Medir()
 {
     tabLeyes->resizeColumnsToContents();
-    const int ancho = tabLeyes->fontMetrics().horizontalAdvance("ambiguo: n·(lg n)^2 o n^1,25") + 12;
+    const int ancho = tabLeyes->fontMetrics().horizontalAdvance(tr("ambiguo: n·(lg n)^2 o n^1,25")) + 12;
     for (auto [columna, maximo] : {std::pair{ColSerie, 2 * ancho}, std::pair{ColLey, ancho}})
         if (tabLeyes->columnWidth(columna) > maximo) tabLeyes->setColumnWidth(columna, maximo);
     tabLeyes->resizeRowsToContents();

@@ -42,9 +42,13 @@ public:
     // show the fits from it.
     std::function<void(int n)> FOnDesdeN;
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     std::vector<TSerieMedias> FSeries;
 
+    void Rotular();
     void Rellenar();
     void Fila(int f, const TSerieMedias& serie);
     void Medir();

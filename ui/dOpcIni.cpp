@@ -33,14 +33,12 @@ void Habilitar(QLineEdit* edt, bool si)
 TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgOpcIni");
-    setWindowTitle("Opciones de inicialización");
 
     rgIni = Control<QGroupBox>(this, "rgIni");
-    rgIni->setTitle(" Tipo de Inicialización ");
     rgIniItems = new QButtonGroup(this);
     auto* opciones = new QVBoxLayout(rgIni);
     for (int i = 0; i < 6; i++) {
-        auto* r = new QRadioButton(NombresInicializacion[i], rgIni);
+        auto* r = new QRadioButton(rgIni);
         r->setObjectName(QString("rgIniItem%1").arg(i));
         rgIniItems->addButton(r, i);
         opciones->addWidget(r);
@@ -51,37 +49,34 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     edtRan = Caja(this, "edtRan", TextoReal(1.0, 1), "-1000000,00");
     edtElemDes = Caja(this, "edtElemDes", TextoReal(5.0, 1), "100,0");
     auto* parametros = new QGridLayout;
-    auto* etqRan = Etiqueta(this, "Label1", "Rango valores = ");
+    auto* etqRan = Control<QLabel>(this, "Label1");
     etqRan->setBuddy(edtRan);
     parametros->addWidget(etqRan, 0, 0);
     parametros->addWidget(edtRan, 0, 1);
-    parametros->addWidget(Etiqueta(this, "Label2", "* tamaño"), 0, 2);
-    auto* etqElemDes = Etiqueta(this, "Label3", "Nº de elementos desordenados = ");
+    parametros->addWidget(Control<QLabel>(this, "Label2"), 0, 2);
+    auto* etqElemDes = Control<QLabel>(this, "Label3");
     etqElemDes->setBuddy(edtElemDes);
     parametros->addWidget(etqElemDes, 1, 0);
     parametros->addWidget(edtElemDes, 1, 1);
     parametros->addWidget(Etiqueta(this, "Label4", " % "), 1, 2);
     edtSemilla = Caja(this, "edtSemilla", "0", "4294967295");
-    edtSemilla->setToolTip("El estado del generador con que empieza el experimento: "
-                           "la misma semilla da los mismos vectores");
-    auto* etqSemilla = Etiqueta(this, "etqSemilla", "Semilla = ");
+    auto* etqSemilla = Control<QLabel>(this, "etqSemilla");
     etqSemilla->setBuddy(edtSemilla);
     parametros->addWidget(etqSemilla, 2, 0);
     parametros->addWidget(edtSemilla, 2, 1);
     parametros->setColumnStretch(3, 1);
 
     BitBtn1 = Control<QPushButton>(this, "BitBtn1");
-    BitBtn1->setText("Aceptar");
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn1->setDefault(true);
     BitBtn2 = Control<QPushButton>(this, "BitBtn2");
-    BitBtn2->setText("Cancelar");
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(rgIni);
     capa->addLayout(parametros);
     capa->addWidget(Linea(this, "Bevel2"));
     capa->addLayout(Centrados({BitBtn1, BitBtn2}));
+    Rotular();
     TamanoFijo(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Atrapar([this] { BitBtn1Click(); }); });
@@ -94,6 +89,29 @@ TDlgOpcIni::TDlgOpcIni(QWidget* parent) : QDialog(parent)
     setTabOrder(edtSemilla, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     rgIniClick();
+}
+
+void TDlgOpcIni::Rotular()
+{
+    setWindowTitle(tr("Opciones de inicialización"));
+    rgIni->setTitle(tr(" Tipo de Inicialización "));
+    for (int i = 0; i < 6; i++) rgIniItems->button(i)->setText(QString::fromStdString(NombreInicializacion(i)));
+    findChild<QLabel*>("Label1")->setText(tr("Rango valores = "));
+    findChild<QLabel*>("Label2")->setText(tr("* tamaño"));
+    findChild<QLabel*>("Label3")->setText(tr("Nº de elementos desordenados = "));
+    findChild<QLabel*>("etqSemilla")->setText(tr("Semilla = "));
+    edtSemilla->setToolTip(tr("El estado del generador con que empieza el experimento: "
+                              "la misma semilla da los mismos vectores"));
+    BitBtn1->setText(tr("Aceptar"));
+    BitBtn2->setText(tr("Cancelar"));
+}
+
+void TDlgOpcIni::changeEvent(QEvent* evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    Rotular();
+    TamanoFijo(this);
 }
 
 int TDlgOpcIni::Tipo() const { return rgIniItems->checkedId(); }
@@ -123,20 +141,20 @@ void TDlgOpcIni::BitBtn1Click()
         const double suelo = rango ? -TAlgoritmos::MaxFactor : 0.0, tope = rango ? TAlgoritmos::MaxFactor : 100.0;
         QLineEdit* edt = rango ? edtRan : edtElemDes;
         if (!LeerRealFlexible(edt->text(), param)) {
-            MostrarMensaje("¡Error: Valor introducido no es un número!");
+            MostrarMensaje(tr("¡Error: Valor introducido no es un número!"));
             edt->setFocus();
             return;
         }
         if (param < suelo || param > tope) {
-            MostrarMensaje("Error: Valor debe estar en el rango " + TextoReal(suelo, 1) + " .. " + TextoReal(tope, 1));
+            MostrarMensaje(tr("Error: Valor debe estar en el rango %1 .. %2").arg(TextoReal(suelo, 1), TextoReal(tope, 1)));
             edt->setFocus();
             return;
         }
     }
     qint64 semilla = 0;
     switch (LeerEnteroEntre(edtSemilla->text(), 0, qint64{0xFFFFFFFF}, semilla)) {
-    case TLeido::NoNumero: MostrarMensaje("¡Error: La semilla debe ser un número entero!"); break;
-    case TLeido::FueraDeRango: MostrarMensaje("Error: La semilla debe estar en el rango 0 .. 4294967295"); break;
+    case TLeido::NoNumero: MostrarMensaje(tr("¡Error: La semilla debe ser un número entero!")); break;
+    case TLeido::FueraDeRango: MostrarMensaje(tr("Error: La semilla debe estar en el rango 0 .. 4294967295")); break;
     case TLeido::Bien:
         FParam = param;
         FSemilla = static_cast<std::uint32_t>(semilla);

@@ -43,11 +43,16 @@ public:
     // The seed in use, shown when it is not what the dialog was last told.
     void SemillaEnUso(std::uint32_t semilla);
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     double FParam = -1.0;
     std::uint32_t FSemilla = 0, FSemillaEnUso = 0;
     int FTipoEnUso = tiPermutacion;
     double FParamEnUso = 0.0;
+
+    void Rotular();
 };
 
 extern TDlgOpcIni* DlgOpcIni;

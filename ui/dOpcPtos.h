@@ -36,11 +36,18 @@ public:
     void btnBorrarClick();
     void btnInsertarClick();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     std::vector<std::int32_t> FTams;
     TAplicar FAplicar;
 
     void Cambiar(std::vector<std::int32_t> tams);
+
+    void Rotular();
+    // "Mín": the name of range box k, as messages write it.
+    static QString NombreRango(int k);
 };
 
 extern TDlgPtos* DlgPtos;

@@ -32,9 +32,16 @@ public:
     // Closes the form once the three boxes hold numbers of 0 or more.
     void btnAceptarClick();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     std::array<double, 3> FPesos{1.0, 1.0, 5.0};
     std::array<double, 3> FPesosEnUso{1.0, 1.0, 5.0};
+
+    void Rotular();
+    // "Comparación": what the weight of box k is of.
+    static QString NombrePeso(int k);
 };
 
 extern TDlgPesos* DlgPesos;

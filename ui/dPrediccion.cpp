@@ -26,22 +26,19 @@ char Decimal() { return QLocale().decimalPoint().front().toLatin1(); }
 TDlgPrediccion::TDlgPrediccion(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgPrediccion");
-    setWindowTitle("Predecir");
-    auto* explicacion = Etiqueta(this, "etqExplicacion",
-                                 "Antes de medir: ¿qué ley seguirá cada serie y, si quiere, qué valor alcanzará en el "
-                                 "tamaño mayor de la lista? El ajuste de leyes no la muestra hasta comprobarla.");
+    auto* explicacion = Control<QLabel>(this, "etqExplicacion");
     explicacion->setWordWrap(true);
     auto* rejilla = new QGridLayout;
-    rejilla->addWidget(Etiqueta(this, "etqSerie", "Serie"), 0, 0);
-    rejilla->addWidget(Etiqueta(this, "etqLey", "Ley"), 0, 1);
-    rejilla->addWidget(Etiqueta(this, "etqValor", "Valor en el N mayor"), 0, 2);
+    rejilla->addWidget(Control<QLabel>(this, "etqSerie"), 0, 0);
+    rejilla->addWidget(Control<QLabel>(this, "etqLey"), 0, 1);
+    rejilla->addWidget(Control<QLabel>(this, "etqValor"), 0, 2);
     for (int k = 1; k <= TDocumento::MaxSeries; k++) {
         QLabel*& etq = etqSerie[k - 1];
         etq = Control<QLabel>(this, qPrintable(QString("etqSerie%1").arg(k)));
         etq->setTextFormat(Qt::PlainText);
         QComboBox*& cmb = cmbLey[k - 1];
         cmb = Control<QComboBox>(this, qPrintable(QString("cmbLey%1").arg(k)));
-        cmb->addItem("(ninguna)");
+        cmb->addItem(QString());
         for (int ley = 0; ley < static_cast<int>(Leyes().size()); ley++)
             cmb->addItem(QString::fromStdString(NombreLey(ley, Decimal())));
         edtValor[k - 1] = Caja(this, qPrintable(QString("edtValor%1").arg(k)), "", "1.000.000.000");
@@ -53,10 +50,8 @@ TDlgPrediccion::TDlgPrediccion(QWidget* parent) : QDialog(parent)
     }
     rejilla->setColumnStretch(0, 1);
     btnAceptar = Control<QPushButton>(this, "btnAceptar");
-    btnAceptar->setText("Aceptar");
     btnAceptar->setDefault(true);
     btnCancelar = Control<QPushButton>(this, "btnCancelar");
-    btnCancelar->setText("Cancelar");
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(explicacion);
     capa->addLayout(rejilla);
@@ -64,6 +59,27 @@ TDlgPrediccion::TDlgPrediccion(QWidget* parent) : QDialog(parent)
     capa->addLayout(Centrados({btnAceptar, btnCancelar}));
     connect(btnAceptar, &QPushButton::clicked, this, [this] { Atrapar([this] { btnAceptarClick(); }); });
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    Rotular();
+}
+
+void TDlgPrediccion::Rotular()
+{
+    setWindowTitle(tr("Predecir"));
+    findChild<QLabel*>("etqExplicacion")
+        ->setText(tr("Antes de medir: ¿qué ley seguirá cada serie y, si quiere, qué valor alcanzará en el "
+                     "tamaño mayor de la lista? El ajuste de leyes no la muestra hasta comprobarla."));
+    findChild<QLabel*>("etqSerie")->setText(tr("Serie"));
+    findChild<QLabel*>("etqLey")->setText(tr("Ley"));
+    findChild<QLabel*>("etqValor")->setText(tr("Valor en el N mayor"));
+    for (QComboBox* cmb : cmbLey) cmb->setItemText(0, tr("(ninguna)"));
+    btnAceptar->setText(tr("Aceptar"));
+    btnCancelar->setText(tr("Cancelar"));
+}
+
+void TDlgPrediccion::changeEvent(QEvent* evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) Rotular();
 }
 
 void TDlgPrediccion::Mostrar(const QStringList& titulos, const std::vector<TPrediccion>& predicciones)
@@ -92,7 +108,7 @@ void TDlgPrediccion::btnAceptarClick()
         const QString texto = edtValor[k]->text().trimmed();
         if (!texto.isEmpty()) {
             if (!LeerRealFlexible(texto, p.valor) || p.valor < 0) {
-                MostrarMensaje(QString("¡El valor de la serie %1 debe ser un número de 0 o más!").arg(k + 1));
+                MostrarMensaje(tr("¡El valor de la serie %1 debe ser un número de 0 o más!").arg(k + 1));
                 edtValor[k]->setFocus();
                 return;
             }

@@ -34,8 +34,13 @@ public:
     // Closes once every value typed is a number of 0 or more.
     void btnAceptarClick();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     std::vector<TPrediccion> FPredicciones;
+
+    void Rotular();
 };
 
 extern TDlgPrediccion* DlgPrediccion;

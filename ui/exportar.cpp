@@ -42,10 +42,11 @@ void TExportar::CopiarDatos()
     TTabla t{FSesion.Instantanea(), d.FVista.medias, FPresentador.CurvasVisibles(), '\t', Decimal()};
     const std::int64_t filas = FilasTabla(t);
     if (filas > MaxFilasPortapapeles) {
-        const QString pregunta = QString("La tabla tiene %1 filas: copiarla tarda y ocupa mucha memoria. Para tantos "
-                                         "datos es mejor exportarlos a un archivo CSV.")
+        const QString pregunta = tr("La tabla tiene %1 filas: copiarla tarda y ocupa mucha memoria. Para tantos "
+                                    "datos es mejor exportarlos a un archivo CSV.")
                                      .arg(TextoAgrupado(double(filas)));
-        switch (FSesion.Preguntas().Preguntar(pregunta, {"Exportar a CSV…", "Copiar de todos modos", "Cancelar"})) {
+        switch (FSesion.Preguntas().Preguntar(pregunta,
+                                              {tr("Exportar a CSV…"), tr("Copiar de todos modos"), tr("Cancelar")})) {
         case 0: ExportarDatos(); return;
         case 1: break;
         default: return;
@@ -53,7 +54,7 @@ void TExportar::CopiarDatos()
     }
     auto texto = std::make_shared<std::string>();
     FSesion.Escribir(
-        "Copiando los datos",
+        tr("Copiando los datos"),
         [texto, t](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             EscribirTabla(
                 t,
@@ -84,9 +85,9 @@ void TExportar::ExportarDatos()
 {
     int filtro = 0;
     const QString ruta = FSesion.Preguntas().PedirArchivo(
-        "Exportar datos",
-        "Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv);;Cociente con una ley, CSV (*.csv);;"
-        "Tabla de duplicación, CSV (*.csv);;Predicciones, CSV (*.csv)",
+        tr("Exportar datos"),
+        tr("Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv);;Cociente con una ley, CSV (*.csv);;"
+           "Tabla de duplicación, CSV (*.csv);;Predicciones, CSV (*.csv)"),
         "csv", false, &filtro);
     if (ruta.isEmpty()) return;
     const TDocumento& d = FSesion.Documento();
@@ -95,7 +96,7 @@ void TExportar::ExportarDatos()
     const int ley = IndiceLey(d.FVista.leyCociente);
     const double desdeN = d.FVista.desdeN;
     FSesion.Escribir(
-        "Exportando «" + QFileInfo(ruta).fileName() + "»",
+        tr("Exportando «%1»").arg(QFileInfo(ruta).fileName()),
         [=](const std::atomic<bool>& parar, const std::function<void(double)>& avance) {
             return GuardarArchivo(ruta, [&](const TSalida& salida) {
                 // With the byte-order mark, spreadsheets read the accents.
@@ -117,11 +118,11 @@ void TExportar::ExportarDatos()
 void TExportar::GuardarImagen()
 {
     const QString ruta = FSesion.Preguntas().PedirArchivo(
-        "Guardar imagen", "Imagen PNG (*.png);;Imagen SVG (*.svg);;Documento PDF (*.pdf)", "png");
+        tr("Guardar imagen"), tr("Imagen PNG (*.png);;Imagen SVG (*.svg);;Documento PDF (*.pdf)"), "png");
     if (ruta.isEmpty()) return;
     const QString formato = QFileInfo(ruta).suffix().toLower();
     if (formato != "png" && formato != "svg" && formato != "pdf") {
-        MostrarMensaje("Formato de imagen no reconocido: el nombre debe acabar en .png, .svg o .pdf.");
+        MostrarMensaje(tr("Formato de imagen no reconocido: el nombre debe acabar en .png, .svg o .pdf."));
         return;
     }
     QBuffer imagen;
@@ -138,6 +139,6 @@ void TExportar::Imprimir()
     QPrinter impresora;
     impresora.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialogo(&impresora, FVentana);
-    dialogo.setWindowTitle("Imprimir gráfico");
+    dialogo.setWindowTitle(tr("Imprimir gráfico"));
     if (dialogo.exec() == QDialog::Accepted) FGrafico->Imprimir(impresora);
 }

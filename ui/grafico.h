@@ -85,6 +85,8 @@ private:
     TSerie(TGrafico* grafico, int indice);
     // Pens and pointer from the palette in use, the style and the faintness.
     void Aplicar();
+    // Its title and legend entry in the language in use.
+    void Rotular();
     void DibujarIcono(QCPPainter& p, const QRectF& r) const;
 
     TGrafico* FGrafico;
@@ -97,6 +99,7 @@ private:
     QString FTitulo, FDescripcion;
     TEstiloPuntero FEstilo;
     bool FActiva = false;
+    bool FCongelada = false;
     bool FTenue = false;
     bool FDispersion = false;
 };
@@ -133,7 +136,8 @@ public:
     void FijarPaleta(bool accesible);
 
     // What the chart shows, in words, for a screen reader: the accessible
-    // description of the chart, whose accessible name is "Gráfico".
+    // description of the chart, whose accessible name is "Gráfico" (in the
+    // language in use).
     void FijarResumen(const QString& resumen) { setAccessibleDescription(resumen); }
 
     // The chart as shown, on a white page that it fills.
@@ -170,6 +174,7 @@ protected:
     // with the mouse zoom's animation.
     void keyPressEvent(QKeyEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     friend class TSerie;
@@ -178,6 +183,8 @@ private:
     static constexpr int IntervaloMs = 80;
     // The most of a series' description that the hover text shows.
     static constexpr int LargoPista = 200;
+    // Its own texts: the x axis, its name, the runs' legend entry, the series.
+    void Rotular();
     QCustomPlot* FPlot;
     TVista3D* FVista;
     std::vector<TSerie*> FSeries;
@@ -228,6 +235,9 @@ public:
     explicit TGraficoLineas(QWidget* parent = nullptr);
     void FijarLineas(const std::vector<TLinea>& lineas);
     void FijarEtiquetas(const QString& x, const QString& y);
+
+protected:
+    void changeEvent(QEvent* evento) override;
 
 private:
     QCustomPlot* FPlot;

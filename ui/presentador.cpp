@@ -94,7 +94,7 @@ void TPresentador::Series()
         media->MostrarDispersion(s < numSeries && d.FVista.minMax);
         const QString descripcion = Q(d.DescripcionPuntos(s, Decimal()));
         puntos->FijarDescripcion(descripcion);
-        media->FijarDescripcion(descripcion + " (media)");
+        media->FijarDescripcion(tr("%1 (media)").arg(descripcion));
     }
     Leyes();
 }
@@ -168,9 +168,9 @@ void TPresentador::Titulo(const QStringList& lineas)
         if (serie.puntos.empty()) continue;
         (serie.medidoCon.medida == mTiempo ? tiempo : otra) = true;
     }
-    FGrafico->FijarEtiquetaY(tiempo && otra ? "Número de Operaciones / Tiempo (µs)"
-                             : tiempo     ? "Tiempo (µs)"
-                                          : "Número de Operaciones");
+    FGrafico->FijarEtiquetaY(tiempo && otra ? tr("Número de Operaciones / Tiempo (µs)")
+                             : tiempo     ? tr("Tiempo (µs)")
+                                          : tr("Número de Operaciones"));
 }
 
 // Curve c over the current sizes, from its definition.
@@ -178,7 +178,7 @@ TCurvaTabla TPresentador::PuntosCurva(int c) const
 {
     const TDocumento& d = FSesion.Documento();
     const TCurvaDoc& curva = d.FCurvas[c];
-    TCurvaTabla t{QString("Curva %1").arg(c).toStdString(), FormulaCurva(curva).toStdString(), {}, {}};
+    TCurvaTabla t{tr("Curva %1").arg(c).toStdString(), FormulaCurva(curva).toStdString(), {}, {}};
     for (std::int32_t n : d.FAjustes.tams) {
         t.n.push_back(n);
         t.y.push_back(ValorCurva(curva.K, n, curva.a, curva.b));
@@ -292,13 +292,13 @@ QString TPresentador::Progreso() const
         const auto segundos =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - p.inicio).count();
         const QStringList pendientes = m.Pendientes();
-        partes << QString("Midiendo %1, N = %2 (%3/%4): %5")
+        partes << tr("Midiendo %1, N = %2 (%3/%4): %5")
                           .arg(Q(NombreAlgoritmo(d.Viva(p.p).algoritmo)))
                           .arg(p.n)
                           .arg(p.j + 1)
                           .arg(p.numTams)
                           .arg(TextoDuracion(segundos)) +
-                      (pendientes.isEmpty() ? QString() : " — Pendiente: " + pendientes.join(", "));
+                      (pendientes.isEmpty() ? QString() : " — " + tr("Pendiente: %1").arg(pendientes.join(", ")));
     }
     const TEscritor& e = FSesion.Escritor();
     if (e.Ocupado() && !e.Descripcion().isEmpty())
@@ -314,7 +314,7 @@ void TPresentador::Barra()
     const TMarcha& m = FSesion.Marcha();
     // An empty experiment has had no iteration to count.
     const bool vacio = d.FNumCong + d.FNumSel == 0 && d.FIteracion == 0;
-    FPaneles[0]->setText(vacio ? "Iteración:" : QString("Iteración: %1").arg(d.FIteracion));
+    FPaneles[0]->setText(vacio ? tr("Iteración:") : tr("Iteración: %1").arg(d.FIteracion));
     FPaneles[1]->setText(m.Midiendo() ? QString("N = %1").arg(m.Progreso().n) : FSesion.TextoTam());
     const QString progreso = Progreso();
     FPaneles[2]->setText(progreso.isEmpty() ? FSesion.Aviso() : progreso);

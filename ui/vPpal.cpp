@@ -69,6 +69,7 @@ TVentPpal::TVentPpal(QWidget* parent) : QMainWindow(parent)
     Dimensionar();
     ColocarVentana();
     ActPaletaAccesible->setChecked(LeerAjuste(TClave::PaletaAccesible, false).toBool());
+    (Idioma() == "en" ? ActIdiomaIngles : ActIdiomaEspanol)->setChecked(true);
     Chart1->FijarPaleta(ActPaletaAccesible->isChecked());
     btnAlgs->setFocus();
     Controles();
@@ -159,6 +160,8 @@ void TVentPpal::Conectar()
     Conectar(ActAcercaDe, A(&TVentPpal::ActAcercaDeExecute));
     Conectar(ActPaletaAccesible, A(&TVentPpal::ActPaletaAccesibleExecute));
     Conectar(ActNucleos, A(&TVentPpal::ActNucleosExecute));
+    Conectar(ActIdiomaEspanol, [] { ActIdiomaExecute("es"); });
+    Conectar(ActIdiomaIngles, [] { ActIdiomaExecute("en"); });
     Conectar(ActSalir, [this] { close(); });
     connect(lisAlgs, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { Atrapar([this, item] { lisAlgsClickCheck(item); }); });
@@ -218,20 +221,30 @@ void TVentPpal::Conectar()
     DlgLeyes->FOnDesdeN = [this](int n) {
         TVistaDoc v = FSesion->Documento().FVista;
         v.desdeN = n;
-        FSesion->CambiarVista(QString("Ajustar desde N = %1").arg(n), v);
+        FSesion->CambiarVista(tr("Ajustar desde N = %1").arg(n), v);
     };
 }
 
-// Another language: every text again, in it.
+// Another language: every text again, in it, once the panels have taken
+// theirs (the panels' commands are named after them).
 void TVentPpal::changeEvent(QEvent* evento)
 {
     QMainWindow::changeEvent(evento);
     if (evento->type() != QEvent::LanguageChange) return;
-    Rotular();
-    Controles();
-    ActualizarRecientes();
-    emit FSesion->SeriesCambiadas();
-    emit FSesion->BarraCambiada();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            (Idioma() == "en" ? ActIdiomaIngles : ActIdiomaEspanol)->setChecked(true);
+            Rotular();
+            Dimensionar();
+            Controles();
+            ActualizarRecientes();
+            emit FSesion->SeriesCambiadas();
+            emit FSesion->BarraCambiada();
+            FPresentador->Curvas();
+            FPresentador->Marcas();
+        },
+        Qt::QueuedConnection);
 }
 
 // Unsaved work is offered for saving first. Closing during a measurement
@@ -315,12 +328,13 @@ void TVentPpal::Controles()
 void TVentPpal::ActualizarBotonAlgs()
 {
     QStringList nombres;
+    const QString comun = tr("Ordenación ", "what every sort's name has: left out here");
     for (int i = 0; i < lisAlgs->count(); i++)
-        if (lisAlgs->item(i)->checkState() == Qt::Checked) nombres << lisAlgs->item(i)->text().remove("Ordenación ");
-    const QString texto = nombres.isEmpty() ? QString("Elija algoritmos") : nombres.join(", ");
+        if (lisAlgs->item(i)->checkState() == Qt::Checked) nombres << lisAlgs->item(i)->text().remove(comun);
+    const QString texto = nombres.isEmpty() ? tr("Elija algoritmos") : nombres.join(", ");
     const int ancho = btnAlgs->width() - 26;
     btnAlgs->setText(btnAlgs->fontMetrics().elidedText(texto, Qt::ElideRight, std::max(ancho, 40)));
-    btnAlgs->setToolTip(nombres.isEmpty() ? "Algoritmo(s)" : "Algoritmo(s): " + nombres.join(", "));
+    btnAlgs->setToolTip(nombres.isEmpty() ? tr("Algoritmo(s)") : tr("Algoritmo(s): %1").arg(nombres.join(", ")));
 }
 
 // Every command enabled exactly when it would do something.
@@ -353,8 +367,8 @@ void TVentPpal::EstadoComandos()
     ActDeshacer->setEnabled(pila->canUndo() && !midiendo && !ejecutando && !verificando);
     ActRehacer->setEnabled(pila->canRedo() && !midiendo && !ejecutando && !verificando);
     ActVerificar->setEnabled(libre && FSesion->Documento().HayPuntos());
-    ActDeshacer->setText(pila->canUndo() ? "Deshacer " + pila->undoText() : "Deshacer");
-    ActRehacer->setText(pila->canRedo() ? "Rehacer " + pila->redoText() : "Rehacer");
+    ActDeshacer->setText(pila->canUndo() ? tr("Deshacer %1").arg(pila->undoText()) : tr("Deshacer"));
+    ActRehacer->setText(pila->canRedo() ? tr("Rehacer %1").arg(pila->redoText()) : tr("Rehacer"));
 }
 
 void TVentPpal::ActualizarRecientes()
@@ -458,6 +472,13 @@ void TVentPpal::ActNucleosExecute()
     GuardarAjuste(TClave::Nucleos, d.intValue() == NucleosMaquina() ? 0 : d.intValue());
 }
 
+// Every window in the language chosen at once; the next sessions start in it.
+void TVentPpal::ActIdiomaExecute(const QString& idioma)
+{
+    FijarIdioma(idioma);
+    GuardarAjuste(TClave::Idioma, idioma);
+}
+
 void TVentPpal::ActAyudaExecute()
 {
     if (!FAyuda) {
@@ -472,7 +493,8 @@ void TVentPpal::ActAyudaExecute()
 void TVentPpal::ActNubeExecute()
 {
     const bool nube = ActNube->isChecked();
-    FSesion->CambiarAjustes(nube ? "Nube de puntos sí" : "Nube de puntos no", [nube](TAjustesMedida& a) { a.nube = nube; });
+    FSesion->CambiarAjustes(nube ? tr("Nube de puntos sí") : tr("Nube de puntos no"),
+                            [nube](TAjustesMedida& a) { a.nube = nube; });
 }
 
 // Over the limit of nine the new mark is taken back.
@@ -481,7 +503,7 @@ void TVentPpal::lisAlgsClickCheck(QListWidgetItem* item)
     std::vector<int> marcados;
     for (int i = 0; i < lisAlgs->count(); i++)
         if (lisAlgs->item(i)->checkState() == Qt::Checked) marcados.push_back(i);
-    const QString nombre = (item->checkState() == Qt::Checked ? "Marcar " : "Desmarcar ") + item->text();
+    const QString nombre = (item->checkState() == Qt::Checked ? tr("Marcar %1") : tr("Desmarcar %1")).arg(item->text());
     try {
         FSesion->Marcha().Seleccionar(marcados, nombre);
     } catch (const EVartelo&) {
@@ -493,7 +515,8 @@ void TVentPpal::lisAlgsClickCheck(QListWidgetItem* item)
 void TVentPpal::lisMedidaChange()
 {
     const auto medida = static_cast<TMedida>(lisMedida->currentIndex());
-    FSesion->CambiarAjustes("Elegir " + lisMedida->currentText(), [medida](TAjustesMedida& a) { a.medida = medida; });
+    FSesion->CambiarAjustes(tr("Elegir %1").arg(lisMedida->currentText()),
+                            [medida](TAjustesMedida& a) { a.medida = medida; });
 }
 
 // The view's check marks are the document's: each item has already toggled
@@ -526,7 +549,8 @@ void TVentPpal::ActOpcIniExecute()
     if (DlgOpcIni->exec() != QDialog::Accepted) return;
     const int tipo = DlgOpcIni->Tipo();
     const double param = DlgOpcIni->Parametro();
-    FSesion->CambiarAjustes(QString("Elegir ") + NombresInicializacion[tipo], [tipo, param](TAjustesMedida& a) {
+    const QString nombre = tr("Elegir %1").arg(QString::fromStdString(NombreInicializacion(tipo)));
+    FSesion->CambiarAjustes(nombre, [tipo, param](TAjustesMedida& a) {
         a.tipoIni = static_cast<TTipoIni>(tipo);
         a.paramIni = param;
     });
@@ -541,7 +565,7 @@ void TVentPpal::ActOpcPesosExecute()
     const std::array<double, 3> p = DlgPesos->Pesos();
     const TAjustesMedida& a = FSesion->Documento().FAjustes;
     if (p == a.pesos && a.medida != mSumaPonderada) return;
-    FSesion->CambiarAjustes("Cambiar pesos", [p](TAjustesMedida& a) { a.pesos = p; });
+    FSesion->CambiarAjustes(tr("Cambiar pesos"), [p](TAjustesMedida& a) { a.pesos = p; });
 }
 
 // Each change of the list in the dialog is one of the document's. However
@@ -552,7 +576,7 @@ void TVentPpal::ActOpcPtosExecute()
     FSesion->Marcha().Retener(true);
     const auto soltar = qScopeGuard([this] { FSesion->Marcha().Retener(false); });
     const auto Cambiar = [this](const std::vector<std::int32_t>& tams) {
-        FSesion->CambiarAjustes("Cambiar tamaños", [&tams](TAjustesMedida& a) { a.tams = tams; });
+        FSesion->CambiarAjustes(tr("Cambiar tamaños"), [&tams](TAjustesMedida& a) { a.tams = tams; });
     };
     DlgPtos->Mostrar(FSesion->Documento().FAjustes.tams, Cambiar);
     Cambiar(FSesion->Documento().FAjustes.tams);

@@ -119,6 +119,7 @@ public:
     void ActAcercaDeExecute();
     void ActPaletaAccesibleExecute();
     void ActNucleosExecute();
+    static void ActIdiomaExecute(const QString& idioma);
     void ActVerEjecucionExecute();
     void ActPredecirExecute();
     void ActComprobarExecute();

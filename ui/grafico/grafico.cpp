@@ -33,15 +33,13 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
     // Around them, room for the frame that shows the chart has the keyboard.
     setContentsMargins(2, 2, 2, 2);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName("Gráfico");
 
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     FPlot->setLocale(local);
     FPlot->setBackground(ColorPanel);
     FPlot->axisRect()->setBackground(Qt::white);
-    FPlot->xAxis->setLabel("Tamaño del Vector");
-    FPlot->yAxis->setLabel("Número de Operaciones");
+    FPlot->yAxis->setLabel(tr("Número de Operaciones"));
     FPlot->xAxis->setTicker(Marcas(false));
     FPlot->yAxis->setTicker(Marcas(false));
     FPlot->installEventFilter(this);
@@ -74,10 +72,10 @@ TGrafico::TGrafico(QWidget* parent) : QWidget(parent)
 
     for (int i = 0; i < NumSeries; i++) FSeries.push_back(new TSerie(this, i));
     FLeyendaMarcas = new QCPGraph(FPlot->xAxis, FPlot->yAxis);
-    FLeyendaMarcas->setName("Esta ejecución");
     FLeyendaMarcas->setLineStyle(QCPGraph::lsNone);
     FLeyendaMarcas->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::black, 1.5), Qt::white, 11));
     FLeyendaMarcas->removeFromLegend();
+    Rotular();
 
     FPlot->setSelectionRectMode(QCP::srmCustom);
     FPlot->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -105,6 +103,22 @@ void TGrafico::FijarMarcasEjecucion(const std::vector<TMarca>& marcas)
     FLeyendaMarcas->removeFromLegend();
     if (!marcas.empty()) FLeyendaMarcas->addToLegend();
     Redibujar();
+}
+
+void TGrafico::Rotular()
+{
+    setAccessibleName(tr("Gráfico"));
+    FPlot->xAxis->setLabel(tr("Tamaño del Vector"));
+    FLeyendaMarcas->setName(tr("Esta ejecución"));
+    for (TSerie* s : FSeries) s->Rotular();
+    Redibujar();
+}
+
+// The y axis and the title lines are the presenter's.
+void TGrafico::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) Rotular();
 }
 
 QString TGrafico::EtiquetaY() const { return FPlot->yAxis->label(); }
@@ -250,7 +264,7 @@ QString TGrafico::Pista(const QPoint& lugar) const
     }
     for (const TMarca& m : FMarcas)
         Proponer(QPointF(FPlot->xAxis->coordToPixel(m.x), FPlot->yAxis->coordToPixel(m.y)),
-                 "Esta ejecución, " + m.descripcion, QPointF(m.x, m.y));
+                 tr("Esta ejecución, %1").arg(m.descripcion), QPointF(m.x, m.y));
     if (mejor.isEmpty()) return {};
     if (mejor.size() > LargoPista) mejor = mejor.left(LargoPista - 1) + "…";
     return QString("%1 — N = %2: %3").arg(mejor, TextoAgrupado(punto.x()), TextoValor(punto.y()));

@@ -7,7 +7,7 @@ TGraficoLineas::TGraficoLineas(QWidget* parent) : QWidget(parent)
 {
     FPlot = new QCustomPlot(this);
     FPlot->setObjectName("PlotLineas");
-    FPlot->setAccessibleName("Gráfico del cociente");
+    FPlot->setAccessibleName(tr("Gráfico del cociente"));
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(FPlot);
@@ -16,6 +16,12 @@ TGraficoLineas::TGraficoLineas(QWidget* parent) : QWidget(parent)
     FPlot->legend->setVisible(true);
     FPlot->legend->setFont(font());
     FPlot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+}
+
+void TGraficoLineas::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) FPlot->setAccessibleName(tr("Gráfico del cociente"));
 }
 
 void TGraficoLineas::FijarEtiquetas(const QString& x, const QString& y)

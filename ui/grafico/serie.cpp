@@ -96,9 +96,9 @@ protected:
 
 QString TituloSerie(int indice)
 {
-    if (indice < TGrafico::PrimeraMedia) return QString("Alg. %1").arg(indice + 1);
-    if (indice < TGrafico::PrimeraCurva) return QString("Media %1").arg(indice - TGrafico::PrimeraMedia + 1);
-    return QString("Curva %1").arg(indice - TGrafico::PrimeraCurva + 1);
+    if (indice < TGrafico::PrimeraMedia) return TSerie::tr("Alg. %1").arg(indice + 1);
+    if (indice < TGrafico::PrimeraCurva) return TSerie::tr("Media %1").arg(indice - TGrafico::PrimeraMedia + 1);
+    return TSerie::tr("Curva %1").arg(indice - TGrafico::PrimeraCurva + 1);
 }
 
 }  // namespace
@@ -204,7 +204,14 @@ void TSerie::PuntosCambiados(bool soloNuevos)
 
 void TSerie::FijarCongelada(bool congelada)
 {
-    const QString nombre = congelada ? FTitulo + " (congelada)" : FTitulo;
+    FCongelada = congelada;
+    Rotular();
+}
+
+void TSerie::Rotular()
+{
+    FTitulo = TituloSerie(FIndice);
+    const QString nombre = FCongelada ? tr("%1 (congelada)").arg(FTitulo) : FTitulo;
     if (FTrazo->name() == nombre) return;
     FTrazo->setName(nombre);
     FGrafico->Redibujar();
