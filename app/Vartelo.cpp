@@ -63,11 +63,12 @@ TOpciones LeerOpciones(QStringList argumentos)
             bool ok = false;
             o.nucleos = argumentos.isEmpty() ? 0 : argumentos.takeFirst().toInt(&ok);
             if (!ok || o.nucleos < 1 || o.nucleos > NucleosMaquina())
-                o.error = QString("--nucleos: escriba un número de núcleos de 1 a %1.").arg(NucleosMaquina());
+                o.error = QCoreApplication::translate("main", "--nucleos: escriba un número de núcleos de 1 a %1.")
+                              .arg(NucleosMaquina());
         } else if (a == "--verificar") {
             o.verificar = true;
         } else if (a.startsWith("--")) {
-            o.error = "Opción desconocida: «" + a + "».";
+            o.error = QCoreApplication::translate("main", "Opción desconocida: «%1».").arg(a);
         } else {
             o.archivo = a;
         }

@@ -459,7 +459,7 @@ TEST(Documento, TextosEnOtroIdioma)
     const std::string titulo = LineaTitulo(3, 6, a, ',');
     Traductor = nullptr;
     EXPECT_EQ(titulo, "Algoritmos:Ordenación Fusión #3 [Medidas:Comp Textos:PA]");
-    EXPECT_EQ(mensaje, "Mensajes:El mínimo no puede ser mayor que el máximo!");
+    EXPECT_EQ(mensaje, "Mensajes:¡El mínimo no puede ser mayor que el máximo!");
     EXPECT_EQ(LineaTitulo(3, 6, a, ','), "Alg. 3: Ordenación Fusión [Comp PA]");
 }
 

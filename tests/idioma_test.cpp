@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -91,6 +92,7 @@ TTextos Textos()
         Anotar(t, w, "toolTip", w->toolTip());
         Anotar(t, w, "statusTip", w->statusTip());
         Anotar(t, w, "accessibleName", w->accessibleName());
+        Anotar(t, w, "accessibleDescription", w->accessibleDescription());
         for (const QAction* a : w->actions()) Accion(t, a);
         if (auto* l = qobject_cast<QLabel*>(w)) Anotar(t, w, "text", l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) Anotar(t, w, "text", b->text());
@@ -165,24 +167,29 @@ private slots:
         // What was undone is named in the language it was done in: a fresh stack.
         w.a.Pila()->clear();
         w.v->Leyes1->trigger();
-        for (QAction* a : {w.v->ActEnunciado, w.v->ActCociente, w.v->ActDuplicacion}) a->trigger();
+        for (QAction* a : {w.v->ActEnunciado, w.v->ActCociente, w.v->ActDuplicacion, w.v->ActTablaMedias}) a->trigger();
         w.v->Curva1->trigger();
         w.v->ActVerEjecucion->trigger();
         w.v->ActAyuda->trigger();
         DlgPrediccion->Mostrar({"Alg. 1"}, {TPrediccion{}});
         QTest::qWait(50);
-        QString acercaDe;
-        auto AcercaDe = [&] {
-            AlAbrir([&](QWidget* caja) {
-                acercaDe = caja->windowTitle() + "\n" + static_cast<QMessageBox*>(caja)->text();
-                static_cast<QMessageBox*>(caja)->accept();
-            });
-            w.v->ActAcercaDe->trigger();
-            return acercaDe;
+        // The windows made when asked for, by their title and text.
+        auto Modales = [&] {
+            QStringList textos;
+            for (QAction* a : {w.v->ActAcercaDe, w.v->ActNucleos}) {
+                AlAbrir([&](QWidget* d) {
+                    textos << d->windowTitle();
+                    if (auto* caja = qobject_cast<QMessageBox*>(d)) textos << caja->text();
+                    if (auto* entrada = qobject_cast<QInputDialog*>(d)) textos << entrada->labelText();
+                    static_cast<QDialog*>(d)->reject();
+                });
+                a->trigger();
+            }
+            return textos;
         };
 
         const TTextos espanol = Textos();
-        const QString acercaDeEs = AcercaDe();
+        const QStringList modalesEs = Modales();
         QVERIFY(espanol.size() > 300);
 
         Idioma(w, w.v->ActIdiomaIngles);
@@ -196,8 +203,8 @@ private slots:
                 if (texto != "Español") sinTraducir << i->donde + ": " + texto;
         }
         QVERIFY2(sinTraducir.isEmpty(), qPrintable("Untranslated:\n" + sinTraducir.join("\n")));
-        QVERIFY(AcercaDe() != acercaDeEs);
-        QVERIFY(AcercaDe().startsWith("About Vartelo"));
+        const QStringList modales = Modales();
+        for (int i = 0; i < modales.size(); i++) QVERIFY2(modales[i] != modalesEs[i], qPrintable(modales[i]));
 
         Idioma(w, w.v->ActIdiomaEspanol);
         QCOMPARE(LeerAjuste(TClave::Idioma).toString(), QString("es"));
@@ -206,7 +213,7 @@ private slots:
         for (auto i = espanol.begin(); i != espanol.end(); ++i)
             if (otraVez.value(i.key()).texto != i->texto) distintos << i->donde + ": " + i->texto;
         QVERIFY2(distintos.isEmpty(), qPrintable("Not back in Spanish:\n" + distintos.join("\n")));
-        QCOMPARE(AcercaDe(), acercaDeEs);
+        QCOMPARE(Modales(), modalesEs);
     }
 };
 

@@ -252,96 +252,8 @@
 <context>
     <name>Mensajes</name>
     <message>
-        <source>El vector no puede tener más de 32767 elementos!</source>
-        <translation>The vector cannot have more than 32767 elements!</translation>
-    </message>
-    <message>
-        <source>No hay memoria para la pila de la medida!</source>
-        <translation>There is no memory for the stack of the measurement!</translation>
-    </message>
-    <message>
-        <source>No se puede crear un hilo de trabajo!</source>
-        <translation>A worker thread cannot be created!</translation>
-    </message>
-    <message>
-        <source>Número de algoritmo fuera de rango!</source>
-        <translation>Algorithm number out of range!</translation>
-    </message>
-    <message>
-        <source>Número de medida fuera de rango!</source>
-        <translation>Measure number out of range!</translation>
-    </message>
-    <message>
-        <source>Indice de tamaño fuera de rango!</source>
-        <translation>Size index out of range!</translation>
-    </message>
-    <message>
         <source>División por cero</source>
         <translation>Division by zero</translation>
-    </message>
-    <message>
-        <source>El incremento no puede ser negativo!</source>
-        <translation>The increment cannot be negative!</translation>
-    </message>
-    <message>
-        <source>El mínimo no puede ser negativo!</source>
-        <translation>The minimum cannot be negative!</translation>
-    </message>
-    <message>
-        <source>El mínimo no puede ser mayor que el máximo!</source>
-        <translation>The minimum cannot be greater than the maximum!</translation>
-    </message>
-    <message>
-        <source>El máximo no puede pasar de 10000000!</source>
-        <translation>The maximum cannot exceed 10000000!</translation>
-    </message>
-    <message>
-        <source>El máximo más el incremento no puede pasar de 2147483647!</source>
-        <translation>The maximum plus the increment cannot exceed 2147483647!</translation>
-    </message>
-    <message>
-        <source>La lista no puede tener más de 100000 tamaños!</source>
-        <translation>The list cannot have more than 100000 sizes!</translation>
-    </message>
-    <message>
-        <source>No hay tamaños seleccionados!</source>
-        <translation>No sizes are selected!</translation>
-    </message>
-    <message>
-        <source>La lista de tamaños no puede quedar vacía!</source>
-        <translation>The list of sizes cannot be left empty!</translation>
-    </message>
-    <message>
-        <source>El tamaño no puede ser negativo!</source>
-        <translation>The size cannot be negative!</translation>
-    </message>
-    <message>
-        <source>El tamaño no puede pasar de 10000000!</source>
-        <translation>The size cannot exceed 10000000!</translation>
-    </message>
-    <message>
-        <source>El tamaño ya está en la lista!</source>
-        <translation>The size is already in the list!</translation>
-    </message>
-    <message>
-        <source>Lista de tamaños no válida!</source>
-        <translation>Invalid list of sizes!</translation>
-    </message>
-    <message>
-        <source>No hay memoria para vectores de ese tamaño!</source>
-        <translation>There is no memory for vectors of that size!</translation>
-    </message>
-    <message>
-        <source>Desbordamiento de coma flotante en la suma ponderada!</source>
-        <translation>Floating-point overflow in the weighted sum!</translation>
-    </message>
-    <message>
-        <source>El tiempo no sale de las cuentas!</source>
-        <translation>Time does not come from the counts!</translation>
-    </message>
-    <message>
-        <source>Algoritmo erroneo: Vector no ordenado!</source>
-        <translation>Faulty algorithm: vector not sorted!</translation>
     </message>
     <message>
         <source>el valor de «%1» está fuera de rango</source>
@@ -406,78 +318,6 @@
     <message>
         <source>las series vivas no tienen las iteraciones del experimento</source>
         <translation>the live series do not have the iterations of the experiment</translation>
-    </message>
-    <message>
-        <source>No se pueden comparar más de %1 algoritmos!</source>
-        <translation>No more than %1 algorithms can be compared!</translation>
-    </message>
-    <message>
-        <source>El vector debe tener de 2 a 256 números!</source>
-        <translation>The vector must have from 2 to 256 numbers!</translation>
-    </message>
-    <message>
-        <source>Vector: «%1» no es un número entero!</source>
-        <translation>Vector: “%1” is not an integer!</translation>
-    </message>
-    <message>
-        <source>Vector: «%1» fuera de rango (-2147483646 .. 2147483647)!</source>
-        <translation>Vector: “%1” out of range (-2147483646 .. 2147483647)!</translation>
-    </message>
-    <message>
-        <source>Vector: no puede tener más de 256 números!</source>
-        <translation>Vector: it cannot have more than 256 numbers!</translation>
-    </message>
-    <message>
-        <source>Vector: escriba al menos 2 números enteros!</source>
-        <translation>Vector: type at least 2 integers!</translation>
-    </message>
-    <message>
-        <source>Error de coma flotante: desbordamiento!</source>
-        <translation>Floating-point error: overflow!</translation>
-    </message>
-    <message>
-        <source>Error de coma flotante: operación no válida (0/0)!</source>
-        <translation>Floating-point error: invalid operation (0/0)!</translation>
-    </message>
-    <message>
-        <source>Error de coma flotante: división por cero!</source>
-        <translation>Floating-point error: division by zero!</translation>
-    </message>
-    <message>
-        <source>Error de coma flotante: operación no válida!</source>
-        <translation>Floating-point error: invalid operation!</translation>
-    </message>
-    <message>
-        <source>Error de coma flotante: logaritmo de cero!</source>
-        <translation>Floating-point error: logarithm of zero!</translation>
-    </message>
-    <message>
-        <source>Error de coma flotante: logaritmo de un número negativo!</source>
-        <translation>Floating-point error: logarithm of a negative number!</translation>
-    </message>
-    <message>
-        <source>No hay tamaños de medida: K no se puede ajustar!</source>
-        <translation>There are no sizes to measure: K cannot be fitted!</translation>
-    </message>
-    <message>
-        <source>Auto Med: todavía no hay nada medido en ese tamaño!</source>
-        <translation>Auto Mean: nothing has been measured at that size yet!</translation>
-    </message>
-    <message>
-        <source>Modo de K sin ajuste!</source>
-        <translation>K mode without a fit!</translation>
-    </message>
-    <message>
-        <source>Ya hay una iteración en curso!</source>
-        <translation>An iteration is already under way!</translation>
-    </message>
-    <message>
-        <source>No hay algoritmos que medir!</source>
-        <translation>There are no algorithms to measure!</translation>
-    </message>
-    <message>
-        <source>Las estadísticas son de otros ajustes!</source>
-        <translation>The statistics are of other settings!</translation>
     </message>
     <message>
         <source>Memoria insuficiente</source>
@@ -611,6 +451,166 @@
         <source>no se puede leer</source>
         <translation>it cannot be read</translation>
     </message>
+    <message>
+        <source>¡El vector no puede tener más de 32767 elementos!</source>
+        <translation>The vector cannot have more than 32767 elements!</translation>
+    </message>
+    <message>
+        <source>¡No hay memoria para la pila de la medida!</source>
+        <translation>There is no memory for the stack of the measurement!</translation>
+    </message>
+    <message>
+        <source>¡No se puede crear un hilo de trabajo!</source>
+        <translation>A worker thread cannot be created!</translation>
+    </message>
+    <message>
+        <source>¡Número de algoritmo fuera de rango!</source>
+        <translation>Algorithm number out of range!</translation>
+    </message>
+    <message>
+        <source>¡Número de medida fuera de rango!</source>
+        <translation>Measure number out of range!</translation>
+    </message>
+    <message>
+        <source>¡Indice de tamaño fuera de rango!</source>
+        <translation>Size index out of range!</translation>
+    </message>
+    <message>
+        <source>¡El incremento no puede ser negativo!</source>
+        <translation>The increment cannot be negative!</translation>
+    </message>
+    <message>
+        <source>¡El mínimo no puede ser negativo!</source>
+        <translation>The minimum cannot be negative!</translation>
+    </message>
+    <message>
+        <source>¡El mínimo no puede ser mayor que el máximo!</source>
+        <translation>The minimum cannot be greater than the maximum!</translation>
+    </message>
+    <message>
+        <source>¡El máximo no puede pasar de 10000000!</source>
+        <translation>The maximum cannot exceed 10000000!</translation>
+    </message>
+    <message>
+        <source>¡El máximo más el incremento no puede pasar de 2147483647!</source>
+        <translation>The maximum plus the increment cannot exceed 2147483647!</translation>
+    </message>
+    <message>
+        <source>¡La lista no puede tener más de 100000 tamaños!</source>
+        <translation>The list cannot have more than 100000 sizes!</translation>
+    </message>
+    <message>
+        <source>¡No hay tamaños seleccionados!</source>
+        <translation>No sizes are selected!</translation>
+    </message>
+    <message>
+        <source>¡La lista de tamaños no puede quedar vacía!</source>
+        <translation>The list of sizes cannot be left empty!</translation>
+    </message>
+    <message>
+        <source>¡El tamaño no puede ser negativo!</source>
+        <translation>The size cannot be negative!</translation>
+    </message>
+    <message>
+        <source>¡El tamaño no puede pasar de 10000000!</source>
+        <translation>The size cannot exceed 10000000!</translation>
+    </message>
+    <message>
+        <source>¡El tamaño ya está en la lista!</source>
+        <translation>The size is already in the list!</translation>
+    </message>
+    <message>
+        <source>¡Lista de tamaños no válida!</source>
+        <translation>Invalid list of sizes!</translation>
+    </message>
+    <message>
+        <source>¡No hay memoria para vectores de ese tamaño!</source>
+        <translation>There is no memory for vectors of that size!</translation>
+    </message>
+    <message>
+        <source>¡Desbordamiento de coma flotante en la suma ponderada!</source>
+        <translation>Floating-point overflow in the weighted sum!</translation>
+    </message>
+    <message>
+        <source>¡El tiempo no sale de las cuentas!</source>
+        <translation>Time does not come from the counts!</translation>
+    </message>
+    <message>
+        <source>¡Algoritmo erroneo: Vector no ordenado!</source>
+        <translation>Faulty algorithm: vector not sorted!</translation>
+    </message>
+    <message>
+        <source>¡No se pueden comparar más de %1 algoritmos!</source>
+        <translation>No more than %1 algorithms can be compared!</translation>
+    </message>
+    <message>
+        <source>¡El vector debe tener de 2 a 256 números!</source>
+        <translation>The vector must have from 2 to 256 numbers!</translation>
+    </message>
+    <message>
+        <source>¡Vector: «%1» no es un número entero!</source>
+        <translation>Vector: “%1” is not an integer!</translation>
+    </message>
+    <message>
+        <source>¡Vector: «%1» fuera de rango (-2147483646 .. 2147483647)!</source>
+        <translation>Vector: “%1” out of range (-2147483646 .. 2147483647)!</translation>
+    </message>
+    <message>
+        <source>¡Vector: no puede tener más de 256 números!</source>
+        <translation>Vector: it cannot have more than 256 numbers!</translation>
+    </message>
+    <message>
+        <source>¡Vector: escriba al menos 2 números enteros!</source>
+        <translation>Vector: type at least 2 integers!</translation>
+    </message>
+    <message>
+        <source>¡Error de coma flotante: desbordamiento!</source>
+        <translation>Floating-point error: overflow!</translation>
+    </message>
+    <message>
+        <source>¡Error de coma flotante: operación no válida (0/0)!</source>
+        <translation>Floating-point error: invalid operation (0/0)!</translation>
+    </message>
+    <message>
+        <source>¡Error de coma flotante: división por cero!</source>
+        <translation>Floating-point error: division by zero!</translation>
+    </message>
+    <message>
+        <source>¡Error de coma flotante: operación no válida!</source>
+        <translation>Floating-point error: invalid operation!</translation>
+    </message>
+    <message>
+        <source>¡Error de coma flotante: logaritmo de cero!</source>
+        <translation>Floating-point error: logarithm of zero!</translation>
+    </message>
+    <message>
+        <source>¡Error de coma flotante: logaritmo de un número negativo!</source>
+        <translation>Floating-point error: logarithm of a negative number!</translation>
+    </message>
+    <message>
+        <source>¡No hay tamaños de medida: K no se puede ajustar!</source>
+        <translation>There are no sizes to measure: K cannot be fitted!</translation>
+    </message>
+    <message>
+        <source>¡Auto Med: todavía no hay nada medido en ese tamaño!</source>
+        <translation>Auto Mean: nothing has been measured at that size yet!</translation>
+    </message>
+    <message>
+        <source>¡Modo de K sin ajuste!</source>
+        <translation>K mode without a fit!</translation>
+    </message>
+    <message>
+        <source>¡Ya hay una iteración en curso!</source>
+        <translation>An iteration is already under way!</translation>
+    </message>
+    <message>
+        <source>¡No hay algoritmos que medir!</source>
+        <translation>There are no algorithms to measure!</translation>
+    </message>
+    <message>
+        <source>¡Las estadísticas son de otros ajustes!</source>
+        <translation>The statistics are of other settings!</translation>
+    </message>
 </context>
 <context>
     <name>TArchivos</name>
@@ -707,6 +707,10 @@
     <message>
         <source>sin datos</source>
         <translation>no data</translation>
+    </message>
+    <message>
+        <source>Constante de cada serie</source>
+        <translation>Constant of each series</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1047,21 @@
         <source>ambiguo: n·(lg n)^2 o n^1,25</source>
         <translation>ambiguous: n·(lg n)^2 or n^1,25</translation>
     </message>
+    <message>
+        <source>Ley de crecimiento de cada serie</source>
+        <translation>Growth law of each series</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgMedias</name>
+    <message>
+        <source>Tabla de medias</source>
+        <translation>Table of means</translation>
+    </message>
+    <message>
+        <source>La media de cada tamaño de cada serie del gráfico, una fila por tamaño</source>
+        <translation>The mean at each size of each series of the chart, one row per size</translation>
+    </message>
 </context>
 <context>
     <name>TDlgOpcIni</name>
@@ -1126,11 +1145,11 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Valor de %1 no es un número válido!</source>
+        <source>¡Valor de %1 no es un número válido!</source>
         <translation>Value of %1 is not a valid number!</translation>
     </message>
     <message>
-        <source>Valor de %1 fuera de rango (0 .. %2)!</source>
+        <source>¡Valor de %1 fuera de rango (0 .. %2)!</source>
         <translation>Value of %1 out of range (0 .. %2)!</translation>
     </message>
 </context>
@@ -1171,6 +1190,10 @@
     <message>
         <source>¡El valor de la serie %1 debe ser un número de 0 o más!</source>
         <translation>The value of series %1 must be a number of 0 or more!</translation>
+    </message>
+    <message>
+        <source>Valor en el N mayor, serie %1</source>
+        <translation>Value at the largest N, series %1</translation>
     </message>
 </context>
 <context>
@@ -1220,23 +1243,27 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Valor de rango no numérico!</source>
+        <source>Tamaños de medida</source>
+        <translation>Measuring sizes</translation>
+    </message>
+    <message>
+        <source>¡Valor de rango no numérico!</source>
         <translation>Range value is not a number!</translation>
     </message>
     <message>
-        <source>Valor de %1 fuera de rango (%2 .. %3)!</source>
+        <source>¡Valor de %1 fuera de rango (%2 .. %3)!</source>
         <translation>Value of %1 out of range (%2 .. %3)!</translation>
     </message>
     <message>
-        <source>El incremento debe ser mayor que cero!</source>
+        <source>¡El incremento debe ser mayor que cero!</source>
         <translation>The increment must be greater than zero!</translation>
     </message>
     <message>
-        <source>Valor de N no numérico!</source>
+        <source>¡Valor de N no numérico!</source>
         <translation>Value of N is not a number!</translation>
     </message>
     <message>
-        <source>Valor de N fuera de rango (0 .. %1)!</source>
+        <source>¡Valor de N fuera de rango (0 .. %1)!</source>
         <translation>Value of N out of range (0 .. %1)!</translation>
     </message>
 </context>
@@ -1267,10 +1294,6 @@
         <translation>Export data</translation>
     </message>
     <message>
-        <source>Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv)</source>
-        <translation>All the data, CSV (*.csv);;Table of means, CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>Exportando «%1»</source>
         <translation>Exporting “%1”</translation>
     </message>
@@ -1289,6 +1312,10 @@
     <message>
         <source>Imprimir gráfico</source>
         <translation>Print chart</translation>
+    </message>
+    <message>
+        <source>Todos los datos, CSV (*.csv);;Tabla de medias, CSV (*.csv);;Cociente con una ley, CSV (*.csv);;Tabla de duplicación, CSV (*.csv);;Predicciones, CSV (*.csv)</source>
+        <translation>All the data, CSV (*.csv);;Table of means, CSV (*.csv);;Ratio to a law, CSV (*.csv);;Doubling table, CSV (*.csv);;Predictions, CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1420,18 @@
     <message>
         <source>Iteración: %1</source>
         <translation>Iteration: %1</translation>
+    </message>
+    <message>
+        <source>oculta hasta comprobar</source>
+        <translation>hidden until checked</translation>
+    </message>
+    <message>
+        <source>%1: %2 iteraciones; ley: %3.</source>
+        <translation>%1: %2 iterations; law: %3.</translation>
+    </message>
+    <message>
+        <source>Gráfico vacío: marque algoritmos y mida.</source>
+        <translation>Empty chart: check algorithms and measure.</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +1974,30 @@ Free software under the GNU GPL license, version 3 or later.</translation>
         <source>Cambiar tamaños</source>
         <translation>Change sizes</translation>
     </message>
+    <message>
+        <source>Núcleos…</source>
+        <translation>Cores…</translation>
+    </message>
+    <message>
+        <source>Cuántos núcleos del ordenador miden a la vez</source>
+        <translation>How many cores of the computer measure at once</translation>
+    </message>
+    <message>
+        <source>Tabla de medias</source>
+        <translation>Table of means</translation>
+    </message>
+    <message>
+        <source>La media de cada tamaño de cada serie, como tabla</source>
+        <translation>The mean at each size of each series, as a table</translation>
+    </message>
+    <message>
+        <source>Núcleos</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Núcleos que miden a la vez (de 1 a %1):</source>
+        <translation>Cores that measure at once (from 1 to %1):</translation>
+    </message>
 </context>
 <context>
     <name>Textos</name>
@@ -2046,6 +2109,14 @@ To use it:
   - from another computer with a desktop, connecting with  ssh -X user@this-machine
     and running  vartelo  there
 </translation>
+    </message>
+    <message>
+        <source>--nucleos: escriba un número de núcleos de 1 a %1.</source>
+        <translation>--nucleos: give a number of cores from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: «%1».</source>
+        <translation>Unknown option: “%1”.</translation>
     </message>
 </context>
 </TS>

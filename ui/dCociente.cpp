@@ -39,7 +39,6 @@ TDlgCociente::TDlgCociente(TSesion& sesion, const TGrafico* grafico, QWidget* pa
     grfCociente = Control<TGraficoLineas>(contenido, "grfCociente");
     grfCociente->setMinimumHeight(160);
     tabConstantes = Control<QTableWidget>(contenido, "tabConstantes");
-    tabConstantes->setAccessibleName("Constante de cada serie");
     tabConstantes->setColumnCount(2);
     for (int c = 0; c < 2; c++) tabConstantes->setHorizontalHeaderItem(c, new QTableWidgetItem);
     tabConstantes->verticalHeader()->hide();
@@ -91,6 +90,7 @@ void TDlgCociente::Rotular()
     btnCopiarCociente->setText(tr("Copiar"));
     btnCopiarCociente->setToolTip(tr("Copiar los cocientes de cada serie como una tabla"));
     grfCociente->FijarEtiquetas(tr("Tamaño del Vector"), tr("Media / f(n)"));
+    tabConstantes->setAccessibleName(tr("Constante de cada serie"));
     tabConstantes->horizontalHeaderItem(0)->setText(tr("Serie"));
     tabConstantes->horizontalHeaderItem(1)->setText(tr("Constante"));
     tabConstantes->horizontalHeaderItem(1)->setToolTip(tr("La media de los cocientes de la mitad superior de los tamaños"));

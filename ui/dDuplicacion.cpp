@@ -28,7 +28,6 @@ TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto* contenido = new QWidget(this);
     tabDuplicacion = Control<QTableWidget>(contenido, "tabDuplicacion");
-    tabDuplicacion->setAccessibleName("Tabla de duplicación");
     tabDuplicacion->setColumnCount(NumCols);
     for (int c = 0; c < NumCols; c++) tabDuplicacion->setHorizontalHeaderItem(c, new QTableWidgetItem);
     tabDuplicacion->verticalHeader()->hide();
@@ -60,6 +59,7 @@ TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
 void TDlgDuplicacion::Rotular()
 {
     setWindowTitle(tr("Tabla de duplicación"));
+    tabDuplicacion->setAccessibleName(windowTitle());
     const QString titulos[NumCols] = {tr("Serie"), "N", "2N", tr("Media en N"), tr("Media en 2N"), "C(2N) / C(N)",
                                       tr("Exponente")};
     for (int c = 0; c < NumCols; c++) tabDuplicacion->horizontalHeaderItem(c)->setText(titulos[c]);

@@ -73,7 +73,6 @@ TDlgLeyes::TDlgLeyes(QWidget* parent) : QDockWidget(parent)
     });
 
     tabLeyes = new QTableWidget(0, NumCols, contenido);
-    tabLeyes->setAccessibleName("Ley de crecimiento de cada serie");
     tabLeyes->setObjectName("tabLeyes");
     for (int c = 0; c < NumCols; c++) tabLeyes->setHorizontalHeaderItem(c, new QTableWidgetItem);
     tabLeyes->verticalHeader()->hide();
@@ -97,6 +96,7 @@ void TDlgLeyes::Rotular()
 {
     setWindowTitle(tr("Ajuste de leyes"));
     findChild<QLabel*>("etqDesdeN")->setText(tr("Ajustar desde N ="));
+    tabLeyes->setAccessibleName(tr("Ley de crecimiento de cada serie"));
     spnDesdeN->setToolTip(tr("Los tamaños menores quedan fuera del ajuste: en ellos pesan los términos constantes"));
     const QString titulos[NumCols] = {tr("Serie"), "a", "R²", tr("Ley"), tr("Predicción"), "K", tr("Error"),
                                       tr("Segunda ley"), ""};

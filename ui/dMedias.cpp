@@ -1,5 +1,6 @@
 #include "dMedias.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -7,13 +8,11 @@
 #include "sesion.h"
 #include "tabla.h"
 
-TDlgMedias::TDlgMedias(TSesion& sesion, QWidget* parent) : QDockWidget("Tabla de medias", parent), FSesion(sesion)
+TDlgMedias::TDlgMedias(TSesion& sesion, QWidget* parent) : QDockWidget(parent), FSesion(sesion)
 {
     setObjectName("DlgMedias");
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     tabMedias = Control<QTableWidget>(this, "tabMedias");
-    tabMedias->setAccessibleName("Tabla de medias");
-    tabMedias->setAccessibleDescription("La media de cada tamaño de cada serie del gráfico, una fila por tamaño");
     tabMedias->verticalHeader()->hide();
     tabMedias->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabMedias->setTabKeyNavigation(false);  // Tab leaves the table, the arrows walk it
@@ -22,6 +21,22 @@ TDlgMedias::TDlgMedias(TSesion& sesion, QWidget* parent) : QDockWidget("Tabla de
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) Actualizar();
     });
+    Rotular();
+}
+
+void TDlgMedias::Rotular()
+{
+    setWindowTitle(tr("Tabla de medias"));
+    tabMedias->setAccessibleName(windowTitle());
+    tabMedias->setAccessibleDescription(tr("La media de cada tamaño de cada serie del gráfico, una fila por tamaño"));
+}
+
+void TDlgMedias::changeEvent(QEvent* evento)
+{
+    QDockWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    Rotular();
+    Actualizar();
 }
 
 // The same table Copiar tabla de medias gives, cell by cell.

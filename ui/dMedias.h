@@ -18,6 +18,11 @@ public:
     // As the document stands, while shown.
     void Actualizar();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
     TSesion& FSesion;
+
+    void Rotular();
 };

@@ -43,7 +43,6 @@ TDlgPrediccion::TDlgPrediccion(QWidget* parent) : QDialog(parent)
             cmb->addItem(QString::fromStdString(NombreLey(ley, Decimal())));
         edtValor[k - 1] = Caja(this, qPrintable(QString("edtValor%1").arg(k)), "", "1.000.000.000");
         etq->setBuddy(cmb);
-        edtValor[k - 1]->setAccessibleName(QString("Valor en el N mayor, serie %1").arg(k));
         rejilla->addWidget(etq, k, 0);
         rejilla->addWidget(cmb, k, 1);
         rejilla->addWidget(edtValor[k - 1], k, 2);
@@ -72,6 +71,8 @@ void TDlgPrediccion::Rotular()
     findChild<QLabel*>("etqLey")->setText(tr("Ley"));
     findChild<QLabel*>("etqValor")->setText(tr("Valor en el N mayor"));
     for (QComboBox* cmb : cmbLey) cmb->setItemText(0, tr("(ninguna)"));
+    for (int k = 1; k <= TDocumento::MaxSeries; k++)
+        edtValor[k - 1]->setAccessibleName(tr("Valor en el N mayor, serie %1").arg(k));
     btnAceptar->setText(tr("Aceptar"));
     btnCancelar->setText(tr("Cancelar"));
 }

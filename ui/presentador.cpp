@@ -245,11 +245,11 @@ void TPresentador::Resumen(const std::vector<TDlgLeyes::TSerieMedias>& series)
     for (std::size_t s = 0; s < series.size(); s++) {
         const TDlgLeyes::TSerieMedias& m = series[s];
         const QString ley = m.prediccion.Hecha() && !m.prediccion.comprobada
-                                ? QString("oculta hasta comprobar")
+                                ? tr("oculta hasta comprobar")
                                 : Q(Veredicto(AjustarLeyes(m.n, m.medias, d.FVista.desdeN), Decimal()));
-        lineas << QString("%1: %2 iteraciones; ley: %3.").arg(m.titulo).arg(d.FSeries[s].iteraciones).arg(ley);
+        lineas << tr("%1: %2 iteraciones; ley: %3.").arg(m.titulo).arg(d.FSeries[s].iteraciones).arg(ley);
     }
-    FGrafico->FijarResumen(lineas.isEmpty() ? QString("Gráfico vacío: marque algoritmos y mida.") : lineas.join('\n'));
+    FGrafico->FijarResumen(lineas.isEmpty() ? tr("Gráfico vacío: marque algoritmos y mida.") : lineas.join('\n'));
 }
 
 // Each run's final count in the measure of the chart, at its N, in the
