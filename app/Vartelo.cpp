@@ -73,7 +73,7 @@ TOpciones LeerOpciones(QStringList argumentos)
             o.archivo = a;
         }
     }
-    if (o.verificar && o.archivo.isEmpty() && o.error.isEmpty()) o.error = "Uso: vartelo --verificar fichero.vartelo";
+    if (o.verificar && o.archivo.isEmpty() && o.error.isEmpty()) o.error = QCoreApplication::translate("main", "Uso: vartelo --verificar fichero.vartelo");
     return o;
 }
 
@@ -104,6 +104,9 @@ int main(int argc, char* argv[])
     QStringList argumentos;
     for (int i = 0; i < argc; i++) argumentos << QFile::decodeName(argv[i]);
     if (argumentos.contains("--verificar")) {
+        QCoreApplication app(argc, argv);  // for the program's language
+        NombrarAplicacion(app);
+        FijarIdioma(IdiomaInicial());
         const TOpciones opciones = LeerOpciones(argumentos);
         if (!opciones.error.isEmpty()) {
             Escribir(stderr, opciones.error);

@@ -1,5 +1,6 @@
 #include "informe.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -7,9 +8,14 @@
 
 namespace {
 
+// The report's texts, in the language in use.
+struct TInforme {
+    Q_DECLARE_TR_FUNCTIONS(TInforme)
+};
+
 QString Entero(std::int64_t n) { return TextoAgrupado(double(n)); }
 
-QString Cuenta(std::int64_t n, const char* una, const char* varias) { return Entero(n) + " " + (n == 1 ? una : varias); }
+QString Cuenta(std::int64_t n, const QString& una, const QString& varias) { return Entero(n) + " " + (n == 1 ? una : varias); }
 
 QString Valor(double v) { return TextoAgrupado(v, Decimales(v)); }
 
@@ -30,24 +36,29 @@ std::pair<QString, QString> Valores(double a, double b)
 QString TextoDiferencia(const TDiferencia& d)
 {
     const bool sobran = d.sobran > 0;
-    QString texto = QString("Serie %1, %2 %3, N = %4: ")
-                        .arg(Entero(d.serie), sobran ? "tras la iteración" : "iteración", Entero(d.iteracion),
-                             Entero(d.medido ? d.nMedido : d.nFichero));
-    if (!d.fichero) return texto + "el fichero no tiene este punto; medido: " + Valor(d.medido->y);
+    const QString serie = Entero(d.serie), iteracion = Entero(d.iteracion),
+                  n = Entero(d.medido ? d.nMedido : d.nFichero);
+    const QString donde = sobran ? TInforme::tr("Serie %1, tras la iteración %2, N = %3: ").arg(serie, iteracion, n)
+                                 : TInforme::tr("Serie %1, iteración %2, N = %3: ").arg(serie, iteracion, n);
+    if (!d.fichero) return donde + TInforme::tr("el fichero no tiene este punto; medido: %1").arg(Valor(d.medido->y));
     const TPunto& f = *d.fichero;
     if (!d.medido) {
-        texto += "el fichero dice " + Valor(f.y) + "; medido: ";
-        if (sobran) return texto + "nada más (" + (d.sobran == 1 ? "sobra " : "sobran ") + Cuenta(std::int64_t(d.sobran), "punto", "puntos") + ")";
-        return texto + "falla la medida (" + QString::fromStdString(d.error) + ")";
+        if (!sobran)
+            return donde + TInforme::tr("el fichero dice %1; medido: falla la medida (%2)")
+                               .arg(Valor(f.y), QString::fromStdString(d.error));
+        const QString puntos = Cuenta(std::int64_t(d.sobran), TInforme::tr("punto"), TInforme::tr("puntos"));
+        return donde + (d.sobran == 1 ? TInforme::tr("el fichero dice %1; medido: nada más (sobra %2)")
+                                      : TInforme::tr("el fichero dice %1; medido: nada más (sobran %2)"))
+                           .arg(Valor(f.y), puntos);
     }
     const TPunto& m = *d.medido;
     auto [tf, tm] = Valores(f.y, m.y);
-    if (f.j != m.j) tf += " en N = " + Entero(d.nFichero);
+    if (f.j != m.j) tf = TInforme::tr("%1 en N = %2").arg(tf, Entero(d.nFichero));
     else if (f.n != m.n) {
-        tf += " con n = " + Entero(f.n);
-        tm += " con n = " + Entero(m.n);
+        tf = TInforme::tr("%1 con n = %2").arg(tf, Entero(f.n));
+        tm = TInforme::tr("%1 con n = %2").arg(tm, Entero(m.n));
     }
-    return texto + "el fichero dice " + tf + "; medido: " + tm;
+    return donde + TInforme::tr("el fichero dice %1; medido: %2").arg(tf, tm);
 }
 
 }  // namespace
@@ -56,18 +67,24 @@ QString TextoVerificacion(const TVerificacion& v)
 {
     QStringList lineas;
     for (std::size_t s = 0; s < v.series.size(); s++) {
-        const QString serie = QString("Serie %1: no se puede verificar: ").arg(Entero(std::int64_t(s) + 1));
+        const QString serie = Entero(std::int64_t(s) + 1);
         if (v.series[s] == TVerificable::Tiempo)
-            lineas << serie + "mide el tiempo, que cambia de una medida a otra.";
+            lineas << TInforme::tr("Serie %1: no se puede verificar: mide el tiempo, que cambia de una medida a otra.")
+                          .arg(serie);
         else if (v.series[s] == TVerificable::SinEstados)
-            lineas << serie + "el fichero no guarda con qué estado del generador empezó cada iteración "
-                              "(lo escribió una versión anterior de Vartelo).";
+            lineas << TInforme::tr("Serie %1: no se puede verificar: el fichero no guarda con qué estado del generador "
+                                   "empezó cada iteración (lo escribió una versión anterior de Vartelo).")
+                          .arg(serie);
     }
-    const QString cuantos = Cuenta(v.verificadas, "serie", "series") + ", " + Cuenta(v.puntos, "punto", "puntos");
+    const QString cuantos = Cuenta(v.verificadas, TInforme::tr("serie"), TInforme::tr("series")) + ", " +
+                            Cuenta(v.puntos, TInforme::tr("punto"), TInforme::tr("puntos"));
     if (v.diferencia) lineas << TextoDiferencia(*v.diferencia);
-    else if (v.cancelada) lineas << "Verificación cancelada.";
-    else if (v.verificadas == 0) lineas << (lineas.isEmpty() ? "El experimento no tiene puntos que verificar." : "No hay otros puntos que verificar.");
-    else if (lineas.isEmpty()) lineas << "Todos los puntos de todas las series son los que mide el programa (" + cuantos + ").";
-    else lineas << "Los puntos de las demás series son los que mide el programa (" + cuantos + ").";
+    else if (v.cancelada) lineas << TInforme::tr("Verificación cancelada.");
+    else if (v.verificadas == 0)
+        lineas << (lineas.isEmpty() ? TInforme::tr("El experimento no tiene puntos que verificar.")
+                                    : TInforme::tr("No hay otros puntos que verificar."));
+    else if (lineas.isEmpty())
+        lineas << TInforme::tr("Todos los puntos de todas las series son los que mide el programa (%1).").arg(cuantos);
+    else lineas << TInforme::tr("Los puntos de las demás series son los que mide el programa (%1).").arg(cuantos);
     return lineas.join('\n');
 }

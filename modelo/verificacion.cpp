@@ -102,7 +102,7 @@ private:
             } catch (const ECancelado&) {
                 if (!FTerminada) Cancelar();  // the measurer was told to stop by whoever runs this
             } catch (const std::bad_alloc&) {
-                if (!FTerminada) Fallo(g, iteracion, p, j, "Memoria insuficiente");
+                if (!FTerminada) Fallo(g, iteracion, p, j, Traducir("Mensajes", "Memoria insuficiente"));
             } catch (const std::exception& e) {
                 if (!FTerminada) Fallo(g, iteracion, p, j, e.what());
             }

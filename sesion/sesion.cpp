@@ -262,7 +262,7 @@ void TSesion::Verificar(std::function<void(const TVerificacion&)> alTerminar)
     auto v = std::make_shared<TVerificacionEnCurso>(FMarcha->Nucleos());
     FVerificacion = v;
     FEscritor->Comenzar(
-        "Verificando el experimento",
+        tr("Verificando el experimento"),
         [v, doc = Instantanea()](const std::atomic<bool>&, const std::function<void(double)>& avance) {
             v->hallado = ::Verificar(doc, *v->medidor, v->parar, avance);
             return QString();
@@ -270,7 +270,7 @@ void TSesion::Verificar(std::function<void(const TVerificacion&)> alTerminar)
         [this, v, alTerminar](const QString&, bool parado) {
             FVerificacion.reset();
             const bool cancelada = parado || v->hallado.cancelada;
-            FijarAviso(cancelada ? "Verificación cancelada" : QString());
+            FijarAviso(cancelada ? [] { return tr("Verificación cancelada"); } : std::function<QString()>());
             if (!cancelada && alTerminar) alTerminar(v->hallado);
         });
     Relojear();

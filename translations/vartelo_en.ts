@@ -611,6 +611,10 @@
         <source>¡Las estadísticas son de otros ajustes!</source>
         <translation>The statistics are of other settings!</translation>
     </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>“%1” could not be opened: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TArchivos</name>
@@ -645,10 +649,6 @@
     <message>
         <source>Abrir experimento</source>
         <translation>Open experiment</translation>
-    </message>
-    <message>
-        <source>No se pudo abrir «%1»: %2.</source>
-        <translation>“%1” could not be opened: %2.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1349,89 @@
     </message>
 </context>
 <context>
+    <name>TInforme</name>
+    <message>
+        <source>Serie %1, tras la iteración %2, N = %3: </source>
+        <translation>Series %1, after iteration %2, N = %3: </translation>
+    </message>
+    <message>
+        <source>Serie %1, iteración %2, N = %3: </source>
+        <translation>Series %1, iteration %2, N = %3: </translation>
+    </message>
+    <message>
+        <source>el fichero no tiene este punto; medido: %1</source>
+        <translation>the file does not have this point; measured: %1</translation>
+    </message>
+    <message>
+        <source>el fichero dice %1; medido: falla la medida (%2)</source>
+        <translation>the file says %1; measured: the measurement fails (%2)</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>puntos</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>el fichero dice %1; medido: nada más (sobra %2)</source>
+        <translation>the file says %1; measured: nothing more (%2 too many)</translation>
+    </message>
+    <message>
+        <source>el fichero dice %1; medido: nada más (sobran %2)</source>
+        <translation>the file says %1; measured: nothing more (%2 too many)</translation>
+    </message>
+    <message>
+        <source>%1 en N = %2</source>
+        <translation>%1 at N = %2</translation>
+    </message>
+    <message>
+        <source>%1 con n = %2</source>
+        <translation>%1 with n = %2</translation>
+    </message>
+    <message>
+        <source>el fichero dice %1; medido: %2</source>
+        <translation>the file says %1; measured: %2</translation>
+    </message>
+    <message>
+        <source>Serie %1: no se puede verificar: mide el tiempo, que cambia de una medida a otra.</source>
+        <translation>Series %1: cannot be verified: it measures the time, which changes from one measurement to another.</translation>
+    </message>
+    <message>
+        <source>Serie %1: no se puede verificar: el fichero no guarda con qué estado del generador empezó cada iteración (lo escribió una versión anterior de Vartelo).</source>
+        <translation>Series %1: cannot be verified: the file does not keep the state of the generator each iteration started from (an earlier version of Vartelo wrote it).</translation>
+    </message>
+    <message>
+        <source>serie</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>Verificación cancelada.</source>
+        <translation>Verification cancelled.</translation>
+    </message>
+    <message>
+        <source>El experimento no tiene puntos que verificar.</source>
+        <translation>The experiment has no points to verify.</translation>
+    </message>
+    <message>
+        <source>No hay otros puntos que verificar.</source>
+        <translation>There are no other points to verify.</translation>
+    </message>
+    <message>
+        <source>Todos los puntos de todas las series son los que mide el programa (%1).</source>
+        <translation>Every point of every series is what the program measures (%1).</translation>
+    </message>
+    <message>
+        <source>Los puntos de las demás series son los que mide el programa (%1).</source>
+        <translation>The points of the other series are what the program measures (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TMarcha</name>
     <message>
         <source>un Paso</source>
@@ -1530,6 +1613,14 @@
         <source>Cancelado</source>
         <translation>Cancelled</translation>
     </message>
+    <message>
+        <source>Verificando el experimento</source>
+        <translation>Verifying the experiment</translation>
+    </message>
+    <message>
+        <source>Verificación cancelada</source>
+        <translation>Verification cancelled</translation>
+    </message>
 </context>
 <context>
     <name>TVentPpal</name>
@@ -1576,10 +1667,6 @@
     <message>
         <source>Cancelar iteración</source>
         <translation>Cancel iteration</translation>
-    </message>
-    <message>
-        <source>Cancelar la iteración en curso o lo que se esté guardando</source>
-        <translation>Cancel the iteration under way or whatever is being saved</translation>
     </message>
     <message>
         <source>Ver una ejecución…</source>
@@ -1998,6 +2085,18 @@ Free software under the GNU GPL license, version 3 or later.</translation>
         <source>Núcleos que miden a la vez (de 1 a %1):</source>
         <translation>Cores that measure at once (from 1 to %1):</translation>
     </message>
+    <message>
+        <source>Cancelar la iteración en curso, lo que se esté guardando o la verificación</source>
+        <translation>Cancel the iteration under way, whatever is being saved or the verification</translation>
+    </message>
+    <message>
+        <source>Verificar experimento</source>
+        <translation>Verify experiment</translation>
+    </message>
+    <message>
+        <source>Medir de nuevo cada punto y comprobar que es el que mide el programa</source>
+        <translation>Measure each point again and check that it is what the program measures</translation>
+    </message>
 </context>
 <context>
     <name>Textos</name>
@@ -2117,6 +2216,10 @@ To use it:
     <message>
         <source>Opción desconocida: «%1».</source>
         <translation>Unknown option: “%1”.</translation>
+    </message>
+    <message>
+        <source>Uso: vartelo --verificar fichero.vartelo</source>
+        <translation>Usage: vartelo --verificar file.vartelo</translation>
     </message>
 </context>
 </TS>
