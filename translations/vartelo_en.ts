@@ -456,10 +456,6 @@
         <translation>The vector cannot have more than 32767 elements!</translation>
     </message>
     <message>
-        <source>¡No hay memoria para la pila de la medida!</source>
-        <translation>There is no memory for the stack of the measurement!</translation>
-    </message>
-    <message>
         <source>¡No se puede crear un hilo de trabajo!</source>
         <translation>A worker thread cannot be created!</translation>
     </message>
@@ -614,6 +610,10 @@
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation>“%1” could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir (%1)</source>
+        <translation>it could not be written (%1)</translation>
     </message>
 </context>
 <context>
