@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "textos.h"
 
@@ -171,8 +172,11 @@ TAjuste AjustarLeyes(const std::vector<double>& tams, const std::vector<double>&
 
     std::vector<TResiduos> leyes;
     for (int l = 0; l < static_cast<int>(Leyes().size()); l++) leyes.push_back(Comparar(l, n, y));
-    std::stable_sort(leyes.begin(), leyes.end(),
-                     [](const TResiduos& p, const TResiduos& q) { return p.ajuste.criterio < q.ajuste.criterio; });
+    // The criterion grows with the error; where rounding makes two equal,
+    // the smaller error goes first.
+    std::stable_sort(leyes.begin(), leyes.end(), [](const TResiduos& p, const TResiduos& q) {
+        return std::tie(p.ajuste.criterio, p.ajuste.error) < std::tie(q.ajuste.criterio, q.ajuste.error);
+    });
     // Those as good as the best go first, each part by its criterion.
     const auto iguales = std::stable_partition(leyes.begin() + 1, leyes.end(),
                                                [&](const TResiduos& l) { return TanBuena(l, leyes[0]); });
