@@ -115,6 +115,16 @@ bool EscribirTabla(const TTabla& t, const TSalida& salida, const TAvance& avance
     return l.Vaciar();
 }
 
+std::string EnTexto(const std::function<bool(const TSalida&)>& escribir)
+{
+    std::string texto;
+    escribir([&](const char* datos, std::size_t largo) {
+        texto.append(datos, largo);
+        return true;
+    });
+    return texto;
+}
+
 std::vector<std::vector<std::string>> FilasMedias(const TDocumento& doc, bool minMax, char decimal)
 {
     const int numSeries = doc.FNumCong + doc.FNumSel;

@@ -47,6 +47,8 @@ struct TTablaMedias {
 };
 
 bool EscribirTablaMedias(const TTablaMedias& t, const TSalida& salida);
+// What escribir writes, gathered into one text: for the clipboard.
+std::string EnTexto(const std::function<bool(const TSalida&)>& escribir);
 // The same table as text fields: the header, then one row per size measured.
 std::vector<std::vector<std::string>> FilasMedias(const TDocumento& doc, bool minMax, char decimal);
 

@@ -15,6 +15,7 @@
 #include "grafico.h"
 #include "leyes.h"
 #include "sesion.h"
+#include "tabla.h"
 #include "teoria.h"
 
 namespace {
@@ -68,13 +69,9 @@ TDlgCociente::TDlgCociente(TSesion& sesion, const TGrafico* grafico, QWidget* pa
     });
     connect(btnCopiarCociente, &QPushButton::clicked, this, [this] {
         const TDocumento& d = FSesion.Documento();
-        std::string texto;
-        EscribirCocientes({FSesion.Instantanea(), IndiceLey(d.FVista.leyCociente), double(d.FVista.desdeN), '\t',
-                           Decimal()},
-                          [&](const char* datos, std::size_t largo) {
-                              texto.append(datos, largo);
-                              return true;
-                          });
+        const TTablaCociente t{FSesion.Instantanea(), IndiceLey(d.FVista.leyCociente), double(d.FVista.desdeN), '\t',
+                               Decimal()};
+        const std::string texto = EnTexto([&](const TSalida& salida) { return EscribirCocientes(t, salida); });
         QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
     });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {

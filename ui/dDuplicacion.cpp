@@ -11,6 +11,7 @@
 #include "controles.h"
 #include "numeros.h"
 #include "sesion.h"
+#include "tabla.h"
 #include "teoria.h"
 
 namespace {
@@ -43,11 +44,8 @@ TDlgDuplicacion::TDlgDuplicacion(TSesion& sesion, QWidget* parent)
     setWidget(contenido);
 
     connect(btnCopiarDuplicacion, &QPushButton::clicked, this, [this] {
-        std::string texto;
-        EscribirDuplicacion({FSesion.Instantanea(), '\t', Decimal()}, [&](const char* datos, std::size_t largo) {
-            texto.append(datos, largo);
-            return true;
-        });
+        const TTablaDuplicacion t{FSesion.Instantanea(), '\t', Decimal()};
+        const std::string texto = EnTexto([&](const TSalida& salida) { return EscribirDuplicacion(t, salida); });
         QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
     });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {

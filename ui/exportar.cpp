@@ -70,12 +70,8 @@ void TExportar::CopiarDatos()
 
 void TExportar::CopiarMedias()
 {
-    std::string texto;
-    EscribirTablaMedias({FSesion.Instantanea(), FSesion.Documento().FVista.minMax, '\t', Decimal()},
-                        [&](const char* d, std::size_t n) {
-                            texto.append(d, n);
-                            return true;
-                        });
+    const TTablaMedias t{FSesion.Instantanea(), FSesion.Documento().FVista.minMax, '\t', Decimal()};
+    const std::string texto = EnTexto([&](const TSalida& salida) { return EscribirTablaMedias(t, salida); });
     QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
 }
 
